@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+
+#include "canvas.h"
+#include "changes.h"
+#include "clock_face.h"
+#include "date_time.h"
+#include "form1_state.h"
+
+namespace pamuroko {
+
+// Mouse buttons as the card's mouse-down event reports them.
+namespace buttons {
+inline constexpr int left = 1;
+inline constexpr int right = 2;
+}  // namespace buttons
+
+// The game window's logic: every handler and procedure over its state. Each
+// handler returns what it changed.
+class Form1 {
+ public:
+  Form1(LocalClock& clock, RandomSource& random, Canvas& canvas);
+
+  const Form1State& state() const { return s_; }
+  const ClockBox& pictokei() const { return pictokei_; }
+
+  // Events of the window and its controls.
+  Changes form1Load();
+  Changes form1Activate();  // the start of a game
+  Changes lbl5MouseDown(int index, int button);
+  Changes label1Click();  // "とりけし"
+  // The board's part of "もとにもどす"; the caller hides this window before
+  // and shows the menu after.
+  Changes lblmotoClick();
+  Changes timer1Tick();
+  Changes timer2Tick();
+  Changes timer3Tick();
+  Changes pictokeiPaint();
+
+  // Procedures the handlers call, open to tests.
+  void mondaiitiran();
+  void narabekae();
+  void uemigihidari();
+  void mojiirohenkou();
+  void goukakushori(int a, int b);
+  void yarinaosi();
+  void junbi();
+  void drawsecondhand(double n, int m);
+  void drawminutehand(double n, int m);
+
+  // The state a test wants to start from; reports nothing.
+  Form1State& stateForTest() { return s_; }
+
+ private:
+  Changes take();
+
+  void setCaption(int card, const Text& caption);
+  void setBackground(int card, Colour colour);
+  void setTextColour(int card, Colour colour);
+  void setTop(int card, int top);
+  void setHeight(int card, int height);
+  void setCardVisible(int card, bool visible);
+  void setBottomShadow(int card, int top, bool visible);
+  void setRightShadow(int card, int top, bool visible);
+  void setWarningCaption(const Text& caption);
+  void setWarningVisible(bool visible);
+  void setTimeCaption(const Text& caption);
+  void setTimer(bool Form1State::*timer, bool enabled);
+
+  void paintFace();
+  void drawHand(double n, int m, Colour drawn, int width, std::int16_t length, std::optional<int>& drawnAt);
+
+  LocalClock& clock_;
+  RandomSource& random_;
+  ClockBox pictokei_;
+  Form1State s_;
+  Changes changes_;
+};
+
+}  // namespace pamuroko

@@ -1,0 +1,75 @@
+#include "problems.h"
+
+#include <algorithm>
+
+#include "rounding.h"
+
+namespace pamuroko {
+
+namespace {
+
+constexpr char16_t ideographicSpace = u'\u3000';
+constexpr char16_t fullWidthZero = u'\uFF10';
+constexpr char16_t divisionSign = u'\u00F7';
+
+char16_t fullWidthDigit(int digit) { return static_cast<char16_t>(fullWidthZero + digit); }
+
+Text problemText(int dividend, int divisor) {
+  Text text;
+  text += dividend < 10 ? ideographicSpace : fullWidthDigit(dividend / 10);
+  text += fullWidthDigit(dividend % 10);
+  text += divisionSign;
+  text += fullWidthDigit(divisor);
+  return text;
+}
+
+ProblemList buildTable() {
+  ProblemList list;
+  for (int d = 2; d <= 9; ++d)
+    for (int q = 2; q <= 9; ++q) list[static_cast<std::size_t>(8 * (d - 2) + (q - 2))] = problemText(d * q, d);
+  return list;
+}
+
+// Reads full-width digits as a decimal number, skipping ideographic spaces.
+// Returns -1 for any other character.
+int readNumber(const char16_t* first, const char16_t* last) {
+  int value = 0;
+  for (const char16_t* c = first; c != last; ++c) {
+    if (*c == ideographicSpace) continue;
+    if (*c < fullWidthZero || *c > fullWidthDigit(9)) return -1;
+    value = value * 10 + (*c - fullWidthZero);
+  }
+  return value;
+}
+
+}  // namespace
+
+const ProblemList& problemTable() {
+  static const ProblemList table = buildTable();
+  return table;
+}
+
+std::int16_t answerOf(const Text& caption) {
+  if (caption.size() != 4) return 0;
+  const int dividend = readNumber(caption.data(), caption.data() + 2);
+  const int divisor = readNumber(caption.data() + 3, caption.data() + 4);
+  if (dividend < 0 || divisor <= 0) return 0;
+  return roundedInteger(static_cast<double>(dividend) / static_cast<double>(divisor));
+}
+
+int dealPosition(double draw) {
+  // In double arithmetic a draw just below 1 can round r x 64 + 1 up to 65.
+  return std::clamp(static_cast<int>(draw * 64.0 + 1.0), 1, 64);
+}
+
+TierColours tierColours(int tier) {
+  static constexpr std::array<TierColours, 4> table{{
+      {0x000080, 0x00C0C0},  // dark red, dark yellow
+      {0x808000, 0xFFFF00},  // teal, cyan
+      {0x008080, 0x00FF00},  // olive, green
+      {0x800080, 0xFF00FF},  // purple, magenta
+  }};
+  return table[static_cast<std::size_t>(std::clamp(tier, 0, 3))];
+}
+
+}  // namespace pamuroko

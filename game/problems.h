@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "colour.h"
+#include "text.h"
+#include "topology.h"
+
+namespace pamuroko {
+
+// The 64 problem texts in table order: position p (1 to 64) is at [p - 1].
+using ProblemList = std::array<Text, cardCount>;
+
+// The fixed list: divisor d and quotient q give (d x q) / d at position
+// 8 (d - 2) + (q - 2) + 1, written with full-width digits.
+const ProblemList& problemTable();
+
+// The answer of a card, read back from the text it displays. A text that is
+// not a problem (empty before the first deal) reads as 0.
+std::int16_t answerOf(const Text& caption);
+
+// Position 1 to 64 that one uniform draw in [0, 1) picks for the deal.
+int dealPosition(double draw);
+
+struct TierColours {
+  Colour background;
+  Colour text;
+};
+TierColours tierColours(int tier);
+
+}  // namespace pamuroko

@@ -1,0 +1,68 @@
+#include "form1.h"
+
+namespace pamuroko {
+
+namespace {
+const Text warningText = u"そのカードはえらべません";
+}  // namespace
+
+Changes Form1::lbl5MouseDown(int index, int button) {
+  // No press reaches a card that is off the board, nor one outside it.
+  if (index < 0 || index >= cardCount || !s_.lbl5[static_cast<std::size_t>(index)].visible) return take();
+  // While a pair flies away every press is ignored.
+  if (s_.timer1Enabled) return take();
+
+  if (button == buttons::left) {
+    if (blockedOnBothSides(s_.flags, index)) {
+      setWarningCaption(warningText);
+      setTimer(&Form1State::timer2Enabled, true);
+    }
+    if (s_.joutai == 2) {
+      if (!takeable(s_.flags, index) || s_.lbl5[static_cast<std::size_t>(index)].background == colours::black)
+        return take();
+      if (answerOf(s_.lbl5[static_cast<std::size_t>(index)].caption) != s_.kotae) return take();
+      setBackground(index, colours::black);
+      s_.nimaime = static_cast<std::int16_t>(index);
+      s_.joutai = 0;
+      goukakushori(s_.ichimaime, s_.nimaime);
+      mojiirohenkou();
+    } else if (s_.joutai == 1) {
+      if (!takeable(s_.flags, index)) return take();
+      setBackground(index, colours::black);
+      s_.kotae = answerOf(s_.lbl5[static_cast<std::size_t>(index)].caption);
+      s_.ichimaime = static_cast<std::int16_t>(index);
+      s_.joutai = 2;
+    }
+  } else if (button == buttons::right) {
+    yarinaosi();
+  }
+  return take();
+}
+
+Changes Form1::label1Click() {
+  yarinaosi();
+  return take();
+}
+
+void Form1::yarinaosi() {
+  // Removed cards are black too and get their colour back unseen.
+  for (int card = 0; card < cardCount; ++card) {
+    if (s_.lbl5[static_cast<std::size_t>(card)].background != colours::black) continue;
+    setBackground(card, tierColours(tierOf(card)).background);
+    s_.joutai = 1;
+  }
+}
+
+void Form1::goukakushori(int a, int b) {
+  setTimer(&Form1State::timer1Enabled, true);
+  for (int card : {a, b}) {
+    setBottomShadow(card, s_.kage1[static_cast<std::size_t>(card)].top, false);
+    setRightShadow(card, s_.kage2[static_cast<std::size_t>(card)].top, false);
+  }
+  s_.kesimaisuu = static_cast<std::int16_t>(s_.kesimaisuu + 2);
+  if (s_.kesimaisuu == cardCount) setTimer(&Form1State::timer3Enabled, false);
+  releaseNeighbours(s_.flags, a, b);
+  s_.joutai = 1;
+}
+
+}  // namespace pamuroko

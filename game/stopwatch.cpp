@@ -1,0 +1,89 @@
+#include "stopwatch.h"
+
+#include <algorithm>
+
+#include "form1.h"
+
+namespace pamuroko {
+
+namespace {
+
+void appendTwoDigits(Text& text, std::int64_t value) {
+  text += static_cast<char16_t>(u'0' + value / 10);
+  text += static_cast<char16_t>(u'0' + value % 10);
+}
+
+// Reads the two ASCII digits of the stopwatch text at offset.
+int twoDigitsAt(const Text& text, std::size_t offset) { return (text[offset] - u'0') * 10 + (text[offset + 1] - u'0'); }
+
+// Positions one turn apart name the same place on the dial: -1 is 59.
+bool samePlace(int a, int b) { return ((a - b) % 60 + 60) % 60 == 0; }
+
+}  // namespace
+
+Text elapsedText(std::int64_t elapsedSeconds) {
+  const std::int64_t e = std::max<std::int64_t>(elapsedSeconds, 0);
+  Text text;
+  appendTwoDigits(text, (e / 3600) % 24);
+  text += u':';
+  appendTwoDigits(text, (e / 60) % 60);
+  text += u':';
+  appendTwoDigits(text, e % 60);
+  return text;
+}
+
+Changes Form1::pictokeiPaint() {
+  paintFace();
+  return take();
+}
+
+void Form1::paintFace() {
+  pictokei_.drawFace();
+  s_.secondHandAt.reset();
+  s_.minuteHandAt.reset();
+  changes_.clockBox = true;
+}
+
+void Form1::drawsecondhand(double n, int m) {
+  drawHand(n, m, colours::white, 1, hands::secondLength, s_.secondHandAt);
+}
+
+void Form1::drawminutehand(double n, int m) { drawHand(n, m, colours::red, 2, hands::minuteLength, s_.minuteHandAt); }
+
+void Form1::drawHand(double n, int m, Colour drawn, int width, std::int16_t length, std::optional<int>& drawnAt) {
+  // The hand's colour goes through the window's foreground colour and is
+  // read back from there.
+  s_.foreColour = m == 1 ? drawn : clockface::faceColour;
+  pictokei_.setDrawWidth(width);
+  pictokei_.line(clockface::centre, calcclockpoint(n, length), s_.foreColour);
+  if (m == 1) drawnAt = static_cast<int>(n);
+  changes_.clockBox = true;
+}
+
+Changes Form1::timer3Tick() {
+  s_.keika = elapsedText(clock_.now().seconds - s_.kaisi.seconds);
+  const int seconds = twoDigitsAt(s_.keika, 6);
+  const int minutes = twoDigitsAt(s_.keika, 3);
+
+  // A hand left where no erase of this tick reaches (a skipped second, a
+  // clock jump, the hand of the game before) is erased first.
+  const auto eraseStale = [this](std::optional<int> at, int position, void (Form1::*draw)(double, int)) {
+    if (at && !samePlace(*at, position - 1) && !samePlace(*at, position)) (this->*draw)(*at, 0);
+  };
+
+  if (clock_.now() != s_.kaisi) {
+    eraseStale(s_.secondHandAt, seconds, &Form1::drawsecondhand);
+    drawsecondhand(seconds - 1, 0);
+    drawsecondhand(seconds, 1);
+    setTimeCaption(s_.keika.substr(3));
+  }
+  // The hub outline goes over the erase strokes with whatever width is set.
+  pictokei_.circle(clockface::centre, 25, clockface::hubOutline);
+  changes_.clockBox = true;
+  eraseStale(s_.minuteHandAt, minutes, &Form1::drawminutehand);
+  drawminutehand(minutes - 1, 0);
+  drawminutehand(minutes, 1);
+  return take();
+}
+
+}  // namespace pamuroko

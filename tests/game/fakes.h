@@ -1,0 +1,75 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+#include "date_time.h"
+
+namespace pamuroko::testing {
+
+// A local clock the test sets and moves.
+class FakeClock final : public LocalClock {
+ public:
+  DateTime now() override { return now_; }
+  void set(std::int64_t seconds) { now_ = DateTime{seconds}; }
+  void advance(std::int64_t seconds) { now_.seconds += seconds; }
+
+ private:
+  DateTime now_{1'000'000};
+};
+
+// Draws the test scripts; once the script runs out every draw is 0.
+class ScriptedRandom final : public RandomSource {
+ public:
+  void reseed(DateTime now) override {
+    ++reseeds;
+    lastSeed = now;
+  }
+  double next() override {
+    if (draws.empty()) return 0.0;
+    const double draw = draws.front();
+    draws.pop_front();
+    return draw;
+  }
+  // Draws that make every step of the deal pick its own position.
+  void scriptIdentityDeal() {
+    for (int i = 1; i <= 64; ++i) draws.push_back((i - 1 + 0.5) / 64.0);
+  }
+
+  std::deque<double> draws;
+  int reseeds = 0;
+  DateTime lastSeed{};
+};
+
+// Records every command as a line of text, so a test can compare a whole
+// drawing with the list it expects.
+class RecordingCanvas final : public Canvas {
+ public:
+  void setDrawWidth(int pixels) override { commands.push_back("width " + std::to_string(pixels)); }
+  void setFillStyle(FillStyle style) override {
+    commands.push_back(style == FillStyle::solid ? "fill solid" : "fill transparent");
+  }
+  void setFillColour(Colour colour) override { commands.push_back("fill colour " + hex(colour)); }
+  void circle(Point centre, int radius, Colour outline) override {
+    commands.push_back("circle " + at(centre) + " r" + std::to_string(radius) + " " + hex(outline));
+  }
+  void line(Point from, Point to, Colour colour) override {
+    commands.push_back("line " + at(from) + " " + at(to) + " " + hex(colour));
+  }
+  void point(Point p, Colour colour) override { commands.push_back("point " + at(p) + " " + hex(colour)); }
+
+  std::vector<std::string> commands;
+
+ private:
+  static std::string at(Point p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
+  static std::string hex(Colour c) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string text = "0x";
+    for (int shift = 20; shift >= 0; shift -= 4) text += digits[(c >> shift) & 0xF];
+    return text;
+  }
+};
+
+}  // namespace pamuroko::testing

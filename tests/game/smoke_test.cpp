@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "app.h"
+
+TEST(Smoke, Builds) { SUCCEED(); }
