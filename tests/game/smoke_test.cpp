@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app.h"
+#include "fakes.h"
 
 TEST(Smoke, Builds) { SUCCEED(); }
