@@ -1,3 +1,4 @@
+#include "deal.h"
 #include "form1.h"
 
 namespace pamuroko {
@@ -6,12 +7,7 @@ void Form1::mondaiitiran() { s_.mondai = problemTable(); }
 
 void Form1::narabekae() {
   random_.reseed(clock_.now());
-  // Every draw covers all 64 positions, also those already passed: a biased
-  // shuffle, kept as the game has always dealt.
-  for (int i = 1; i <= cardCount; ++i) {
-    const int p = dealPosition(random_.next());
-    std::swap(s_.mondai[static_cast<std::size_t>(i - 1)], s_.mondai[static_cast<std::size_t>(p - 1)]);
-  }
+  dealProblems(s_.mondai, random_);
   for (int i = 1; i <= cardCount; ++i) setCaption(i - 1, s_.mondai[static_cast<std::size_t>(i - 1)]);
   for (int card = 0; card < cardCount; ++card) {
     const TierColours colours = tierColours(tierOf(card));

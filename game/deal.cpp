@@ -1,0 +1,16 @@
+#include "deal.h"
+
+#include <utility>
+
+namespace pamuroko {
+
+void dealProblems(ProblemList& mondai, RandomSource& random) {
+  // Every draw covers all 64 positions, also those already passed: a biased
+  // shuffle, kept as the game has always dealt.
+  for (int i = 1; i <= cardCount; ++i) {
+    const int p = dealPosition(random.next());
+    std::swap(mondai[static_cast<std::size_t>(i - 1)], mondai[static_cast<std::size_t>(p - 1)]);
+  }
+}
+
+}  // namespace pamuroko
