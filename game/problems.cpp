@@ -58,8 +58,10 @@ std::int16_t answerOf(const Text& caption) {
 }
 
 int dealPosition(double draw) {
-  // In double arithmetic a draw just below 1 can round r x 64 + 1 up to 65.
-  return std::clamp(static_cast<int>(draw * 64.0 + 1.0), 1, 64);
+  // r x 64 is exact, so its integer part is k - 1 for every draw in
+  // [(k - 1) / 64, k / 64). Adding the 1 before taking the integer part would
+  // round the draws just below k / 64 up to k + 1, and just below 1 to 65.
+  return static_cast<int>(draw * 64.0) + 1;
 }
 
 TierColours tierColours(int tier) {

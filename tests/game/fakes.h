@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <string>
 #include <vector>
@@ -26,8 +27,10 @@ class ScriptedRandom final : public RandomSource {
   void reseed(DateTime now) override {
     ++reseeds;
     lastSeed = now;
+    drawsSinceReseed = 0;
   }
   double next() override {
+    ++drawsSinceReseed;
     if (draws.empty()) return 0.0;
     const double draw = draws.front();
     draws.pop_front();
@@ -38,8 +41,22 @@ class ScriptedRandom final : public RandomSource {
     for (int i = 1; i <= 64; ++i) draws.push_back((i - 1 + 0.5) / 64.0);
   }
 
+  // Draws that deal table position positionOfCard[i] (1 to 64) onto card i:
+  // each step fetches the wanted text from the positions not yet dealt.
+  void scriptDeal(const std::array<int, 64>& positionOfCard) {
+    std::array<int, 64> held{};
+    for (int i = 0; i < 64; ++i) held[static_cast<std::size_t>(i)] = i + 1;
+    for (std::size_t i = 0; i < 64; ++i) {
+      std::size_t p = i;
+      while (p < 63 && held[p] != positionOfCard[i]) ++p;
+      std::swap(held[i], held[p]);
+      draws.push_back((static_cast<double>(p) + 0.5) / 64.0);
+    }
+  }
+
   std::deque<double> draws;
   int reseeds = 0;
+  int drawsSinceReseed = 0;
   DateTime lastSeed{};
 };
 

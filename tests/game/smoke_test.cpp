@@ -1,6 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "app.h"
-#include "fakes.h"
-
-TEST(Smoke, Builds) { SUCCEED(); }
