@@ -1,0 +1,173 @@
+// The core's handlers, timed one event at a time with a clock, a random
+// source and a canvas that cost nothing.
+#include <benchmark/benchmark.h>
+
+#include <utility>
+
+#include "bench_sources.h"
+#include "form1.h"
+#include "system_sources.h"
+
+namespace pamuroko::bench {
+namespace {
+
+// A game window just after the start of a game.
+struct StartedGame {
+  SteppedClock clock;
+  CheapRandom random;
+  NullCanvas canvas;
+  Form1 form1{clock, random, canvas};
+
+  StartedGame() {
+    form1.form1Load();
+    form1.form1Activate();
+  }
+
+  const Form1State& state() const { return form1.state(); }
+
+  // Two takeable cards with the same answer, dealing again until a board
+  // has them.
+  std::pair<int, int> takeablePair() {
+    for (;;) {
+      for (int a = 0; a < cardCount; ++a)
+        for (int b = a + 1; b < cardCount; ++b)
+          if (takeable(state().flags, a) && takeable(state().flags, b) &&
+              answerOf(card(a).caption) == answerOf(card(b).caption))
+            return {a, b};
+      clock.advance(1);
+      form1.form1Activate();
+    }
+  }
+
+  const Card& card(int i) const { return state().lbl5[static_cast<std::size_t>(i)]; }
+};
+
+// The first card that matches the test, on the board as dealt.
+template <typename Test>
+int firstCard(const Flags& flags, Test test) {
+  for (int i = 0; i < cardCount; ++i)
+    if (test(flags, i)) return i;
+  return -1;
+}
+
+void pressFirstCard(benchmark::State& bs) {
+  StartedGame game;
+  const int card = firstCard(game.state().flags, takeable);
+  const Colour background = game.card(card).background;
+  if (game.form1.lbl5MouseDown(card, buttons::left).cards.none()) bs.SkipWithError("the card was not taken");
+  for (auto _ : bs) {
+    // The undo is two stores, next to nothing against the press.
+    Form1State& s = game.form1.stateForTest();
+    s.joutai = 1;
+    s.lbl5[static_cast<std::size_t>(card)].background = background;
+    benchmark::DoNotOptimize(game.form1.lbl5MouseDown(card, buttons::left));
+  }
+}
+BENCHMARK(pressFirstCard);
+
+void pressSecondCardCompletingPair(benchmark::State& bs) {
+  StartedGame game;
+  const auto [first, second] = game.takeablePair();
+  game.form1.lbl5MouseDown(first, buttons::left);
+  const Form1State before = game.state();
+  if (!game.form1.lbl5MouseDown(second, buttons::left).timers) bs.SkipWithError("the pair was not taken");
+  for (auto _ : bs) {
+    // Undo just what a pair changes, a few dozen stores.
+    Form1State& s = game.form1.stateForTest();
+    for (int i : {first, second}) {
+      const auto at = static_cast<std::size_t>(i);
+      s.lbl5[at].background = before.lbl5[at].background;
+      s.kage1[at] = before.kage1[at];
+      s.kage2[at] = before.kage2[at];
+    }
+    for (std::size_t i = 7; i <= 35; ++i) s.lbl5[i].textColour = before.lbl5[i].textColour;
+    s.flags = before.flags;
+    s.joutai = before.joutai;
+    s.nimaime = before.nimaime;
+    s.kesimaisuu = before.kesimaisuu;
+    s.timer1Enabled = false;
+    benchmark::DoNotOptimize(game.form1.lbl5MouseDown(second, buttons::left));
+  }
+}
+BENCHMARK(pressSecondCardCompletingPair);
+
+void pressRefusedCoveredCard(benchmark::State& bs) {
+  StartedGame game;
+  const int card =
+      firstCard(game.state().flags, [](const Flags& f, int i) { return covered(f, i) && !blockedOnBothSides(f, i); });
+  for (auto _ : bs) benchmark::DoNotOptimize(game.form1.lbl5MouseDown(card, buttons::left));
+}
+BENCHMARK(pressRefusedCoveredCard);
+
+void pressRefusedBlockedCardWithWarning(benchmark::State& bs) {
+  StartedGame game;
+  const int card = firstCard(game.state().flags, blockedOnBothSides);
+  if (!game.form1.lbl5MouseDown(card, buttons::left).warningLabel) bs.SkipWithError("no warning");
+  for (auto _ : bs) {
+    game.form1.stateForTest().timer2Enabled = false;
+    benchmark::DoNotOptimize(game.form1.lbl5MouseDown(card, buttons::left));
+  }
+}
+BENCHMARK(pressRefusedBlockedCardWithWarning);
+
+void startSequence(benchmark::State& bs) {
+  StartedGame game;
+  for (auto _ : bs) benchmark::DoNotOptimize(game.form1.form1Activate());
+}
+BENCHMARK(startSequence);
+
+// The same with the program's own random source, seeded anew at every deal.
+void startSequenceWithStandardRandom(benchmark::State& bs) {
+  SteppedClock clock;
+  StandardRandom random;
+  NullCanvas canvas;
+  Form1 form1{clock, random, canvas};
+  form1.form1Load();
+  for (auto _ : bs) benchmark::DoNotOptimize(form1.form1Activate());
+}
+BENCHMARK(startSequenceWithStandardRandom);
+
+void timer1RemovalStep(benchmark::State& bs) {
+  StartedGame game;
+  const auto [first, second] = game.takeablePair();
+  game.form1.lbl5MouseDown(first, buttons::left);
+  game.form1.lbl5MouseDown(second, buttons::left);
+  const Form1State before = game.state();
+  for (auto _ : bs) {
+    Form1State& s = game.form1.stateForTest();
+    for (int i : {first, second})
+      s.lbl5[static_cast<std::size_t>(i)].top = before.lbl5[static_cast<std::size_t>(i)].top;
+    benchmark::DoNotOptimize(game.form1.timer1Tick());
+  }
+}
+BENCHMARK(timer1RemovalStep);
+
+void timer2BlinkStep(benchmark::State& bs) {
+  StartedGame game;
+  game.form1.lbl5MouseDown(firstCard(game.state().flags, blockedOnBothSides), buttons::left);
+  // The blink counts to nine and starts again, as often as it is ticked.
+  for (auto _ : bs) benchmark::DoNotOptimize(game.form1.timer2Tick());
+}
+BENCHMARK(timer2BlinkStep);
+
+void timer3StopwatchTick(benchmark::State& bs) {
+  StartedGame game;
+  int tick = 0;
+  for (auto _ : bs) {
+    // Five ticks to a second, as the 200 ms timer runs.
+    if (++tick % 5 == 0) game.clock.advance(1);
+    benchmark::DoNotOptimize(game.form1.timer3Tick());
+  }
+}
+BENCHMARK(timer3StopwatchTick);
+
+void clockFacePaint(benchmark::State& bs) {
+  StartedGame game;
+  for (auto _ : bs) benchmark::DoNotOptimize(game.form1.pictokeiPaint());
+}
+BENCHMARK(clockFacePaint);
+
+}  // namespace
+}  // namespace pamuroko::bench
+
+BENCHMARK_MAIN();
