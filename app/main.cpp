@@ -1,0 +1,19 @@
+#include <QApplication>
+
+#include "fonts.h"
+#include "shell.h"
+#include "system_sources.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  // Windows are only hidden and shown; the program ends by "おわり" alone.
+  QApplication::setQuitOnLastWindowClosed(false);
+  pamuroko::ui::installFontSubstitutions();
+
+  pamuroko::SystemClock clock;
+  pamuroko::StandardRandom random;
+  pamuroko::ui::Shell shell(clock, random);
+  QObject::connect(&shell, &pamuroko::ui::Shell::ended, &application, &QApplication::quit, Qt::QueuedConnection);
+  shell.start();
+  return QApplication::exec();
+}

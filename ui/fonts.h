@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QFont>
+
+#include "twip_scale.h"
+
+namespace pamuroko::ui {
+
+// The two Japanese faces the windows ask for by name.
+enum class Face { gothic, mincho };
+
+struct FontSpec {
+  Face face;
+  double points;
+  bool italic = false;
+  bool bold = true;
+};
+
+// Registers the stand-ins for the two faces: Debian's IPA faces first, then
+// other Japanese faces, so that kana never show as boxes.
+void installFontSubstitutions();
+
+QFont fontFor(const FontSpec& spec, const TwipScale& scale);
+
+}  // namespace pamuroko::ui

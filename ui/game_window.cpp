@@ -1,0 +1,138 @@
+#include "game_window.h"
+
+#include <QCloseEvent>
+
+#include "clock_view.h"
+#include "fonts.h"
+#include "label_box.h"
+#include "qt_values.h"
+#include "shadow_box.h"
+#include "twip_scale.h"
+
+namespace pamuroko::ui {
+
+namespace {
+
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+const FontSpec windowFont{Face::gothic, 14.25};
+const FontSpec cardFont{Face::gothic, 27.75};
+const FontSpec label1Font{Face::gothic, 12, true};
+const FontSpec lbltimeFont{Face::gothic, 15.75};
+
+Rect cardPlace(int index, const Card& card) {
+  return Rect{layout::cardLeft(index), card.top, layout::cardWidth, card.height};
+}
+Rect bottomShadowPlace(int index, const Shadow& shadow) {
+  return Rect{layout::cardLeft(index), shadow.top, layout::cardWidth, layout::bottomShadowHeight};
+}
+Rect rightShadowPlace(int index, const Shadow& shadow) {
+  return Rect{layout::rightShadowLeft(index), shadow.top, layout::rightShadowWidth, layout::rightShadowHeight};
+}
+
+}  // namespace
+
+GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas) : scale_(scale) {
+  setWindowTitle(QStringLiteral("ぱむろこゲーム"));
+  const Rect& client = layout::form1Client;
+  setFixedSize(scale.size(client.width, client.height));
+  move(scale.pixels(client.left), scale.pixels(client.top));
+
+  board_ = new QWidget(this);
+  board_->setGeometry(QRect(QPoint(0, 0), scale.size(client.width, client.height)));
+  board_->setFont(fontFor(windowFont, scale));
+
+  const QColor shadow = toQColor(layout::shadowColour);
+  const LabelBox::Style cardStyle{toQColor(layout::cardDesignBackground), Qt::black, true, Qt::AlignHCenter, false};
+  const QFont cardQFont = fontFor(cardFont, scale);
+  const auto makeCard = [&](int i) {
+    cards_[at(i)] = new LabelBox(cardStyle, cardQFont, board_);
+    connect(cards_[at(i)], &LabelBox::pressed, this, [this, i](int button) { emit cardPressed(i, button); });
+  };
+  const auto makeLabel = [&](const Rect& place, const LabelBox::Style& style, const FontSpec& font) {
+    auto* label = new LabelBox(style, fontFor(font, scale), board_);
+    label->setGeometry(scale.rect(place));
+    return label;
+  };
+
+  // Children are stacked in the order they are made, the first at the
+  // bottom. Card 0 lies under its own shadows, the bottom one uppermost;
+  // every other card lies over its right shadow, which lies over its bottom one.
+  makeCard(0);
+  rightShadows_[0] = new ShadowBox(shadow, board_);
+  bottomShadows_[0] = new ShadowBox(shadow, board_);
+  label1_ = makeLabel(layout::label1, {toQColor(colours::cyan), toQColor(colours::red), true, Qt::AlignHCenter, false},
+                      label1Font);
+  label1_->setCaption(QStringLiteral("とりけし"));
+  lbltyuui_ =
+      makeLabel(layout::lbltyuui, {toQColor(0xFF8080), toQColor(colours::red), true, Qt::AlignLeft, true}, windowFont);
+  lblmoto_ = makeLabel(layout::lblmoto, {toQColor(0x0080FF), toQColor(colours::white), true, Qt::AlignHCenter, false},
+                       windowFont);
+  lblmoto_->setCaption(QStringLiteral("もとにもどす"));
+  for (int i = 1; i < cardCount; ++i) {
+    bottomShadows_[at(i)] = new ShadowBox(shadow, board_);
+    rightShadows_[at(i)] = new ShadowBox(shadow, board_);
+    makeCard(i);
+  }
+  lbltime_ =
+      makeLabel(layout::lbltime, {toQColor(0x80FFFF), toQColor(0x800080), true, Qt::AlignHCenter, false}, lbltimeFont);
+  pictokei_ = new ClockView(clockCanvas, board_);
+  pictokei_->setGeometry(scale.rect(layout::pictokei));
+
+  for (LabelBox* label : {label1_, lbltyuui_, lblmoto_, lbltime_}) label->setBorderWidth(scale.borderPixels());
+  for (LabelBox* card : cards_) card->setBorderWidth(scale.borderPixels());
+}
+
+void GameWindow::showState(const Form1State& state) {
+  Changes everything;
+  everything.cards.set();
+  everything.bottomShadows.set();
+  everything.rightShadows.set();
+  everything.warningLabel = true;
+  everything.timeLabel = true;
+  everything.clockBox = true;
+  showChanges(state, everything);
+}
+
+void GameWindow::showChanges(const Form1State& state, const Changes& changes) {
+  for (int i = 0; i < cardCount; ++i) {
+    if (changes.cards.test(at(i))) showCard(i, state.lbl5[at(i)]);
+    if (changes.bottomShadows.test(at(i)))
+      showShadow(bottomShadows_[at(i)], bottomShadowPlace(i, state.kage1[at(i)]), state.kage1[at(i)].visible);
+    if (changes.rightShadows.test(at(i)))
+      showShadow(rightShadows_[at(i)], rightShadowPlace(i, state.kage2[at(i)]), state.kage2[at(i)].visible);
+  }
+  if (changes.warningLabel) {
+    lbltyuui_->setCaption(toQString(state.lbltyuui.caption));
+    lbltyuui_->setVisible(state.lbltyuui.visible);
+  }
+  if (changes.timeLabel) lbltime_->setCaption(toQString(state.lbltime.caption));
+  pictokei_->setVisible(state.pictokeiVisible);
+  if (changes.clockBox) pictokei_->update();
+}
+
+void GameWindow::showCard(int index, const Card& card) {
+  LabelBox* label = cards_[at(index)];
+  label->setGeometry(scale_.rect(cardPlace(index, card)));
+  label->setCaption(toQString(card.caption));
+  label->setBackground(toQColor(card.background));
+  label->setTextColour(toQColor(card.textColour));
+  label->setVisible(card.visible);
+}
+
+void GameWindow::showShadow(QWidget* shadow, const Rect& place, bool visible) {
+  shadow->setGeometry(scale_.rect(place));
+  shadow->setVisible(visible);
+}
+
+void GameWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  emit shown();
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  emit closeRequested();
+}
+
+}  // namespace pamuroko::ui

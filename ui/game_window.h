@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "changes.h"
+#include "form1_state.h"
+
+namespace pamuroko::ui {
+
+class ClockView;
+class ImageCanvas;
+class LabelBox;
+class ShadowBox;
+class TwipScale;
+
+// The game window Form1: the 64 cards with their shadows, the labels, the
+// clock box. It shows the core's state and reports presses and clicks.
+class GameWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas);
+
+  // Shows everything, or only what a handler changed.
+  void showState(const Form1State& state);
+  void showChanges(const Form1State& state, const Changes& changes);
+
+  LabelBox* card(int index) const { return cards_[static_cast<std::size_t>(index)]; }
+  ShadowBox* bottomShadow(int index) const { return bottomShadows_[static_cast<std::size_t>(index)]; }
+  ShadowBox* rightShadow(int index) const { return rightShadows_[static_cast<std::size_t>(index)]; }
+  LabelBox* label1() const { return label1_; }    // "とりけし"
+  LabelBox* lblmoto() const { return lblmoto_; }  // "もとにもどす"
+  LabelBox* lbltyuui() const { return lbltyuui_; }
+  LabelBox* lbltime() const { return lbltime_; }
+  ClockView* pictokei() const { return pictokei_; }
+
+ signals:
+  void cardPressed(int index, int button);
+  void shown();
+  void closeRequested();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void showCard(int index, const Card& card);
+  void showShadow(QWidget* shadow, const Rect& place, bool visible);
+
+  const TwipScale& scale_;
+  QWidget* board_;
+  std::array<LabelBox*, cardCount> cards_{};
+  std::array<ShadowBox*, cardCount> bottomShadows_{};
+  std::array<ShadowBox*, cardCount> rightShadows_{};
+  LabelBox* label1_ = nullptr;
+  LabelBox* lbltyuui_ = nullptr;
+  LabelBox* lblmoto_ = nullptr;
+  LabelBox* lbltime_ = nullptr;
+  ClockView* pictokei_ = nullptr;
+};
+
+}  // namespace pamuroko::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+namespace pamuroko::ui {
+
+// A label: a filled box with an optional single-line border and a caption
+// drawn from its top edge. It reports a press as it goes down and a click as
+// the left button comes up over it.
+class LabelBox final : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct Style {
+    QColor background;
+    QColor text;
+    bool border = true;
+    Qt::Alignment alignment = Qt::AlignHCenter;
+    bool wraps = false;  // breaks a caption wider than the box into lines
+  };
+
+  LabelBox(const Style& style, const QFont& font, QWidget* parent);
+
+  void setCaption(const QString& caption);
+  void setBackground(const QColor& colour);
+  void setTextColour(const QColor& colour);
+  void setBorderWidth(int pixels);
+
+  const QString& caption() const { return caption_; }
+
+ signals:
+  // The button as the game counts it: 1 left, 2 right, 4 middle, 0 any other.
+  void pressed(int button);
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  Style style_;
+  QString caption_;
+  int borderWidth_ = 1;
+  bool leftDown_ = false;
+};
+
+}  // namespace pamuroko::ui

@@ -1,0 +1,101 @@
+#include "shell.h"
+
+#include <QAction>
+#include <QPushButton>
+
+#include "clock_view.h"
+#include "game_window.h"
+#include "instructions_window.h"
+#include "label_box.h"
+#include "menu_window.h"
+#include "qt_values.h"
+
+namespace pamuroko::ui {
+
+Shell::Shell(LocalClock& clock, RandomSource& random) : clockCanvas_(scale_), app_(clock, random, clockCanvas_) {
+  timer1_.setInterval(intervals::timer1Ms);
+  timer2_.setInterval(intervals::timer2Ms);
+  timer3_.setInterval(intervals::timer3Ms);
+  connect(&timer1_, &QTimer::timeout, this, &Shell::timer1Tick);
+  connect(&timer2_, &QTimer::timeout, this, &Shell::timer2Tick);
+  connect(&timer3_, &QTimer::timeout, this, &Shell::timer3Tick);
+
+  menu_ = std::make_unique<MenuWindow>(scale_);
+  connect(menu_->asobikata(), &QAction::triggered, this, [this] { apply(app_.mnuasobikataClick()); });
+  connect(menu_->game(), &QAction::triggered, this, [this] { apply(app_.mnugameClick()); });
+  connect(menu_->end(), &QAction::triggered, this, [this] { apply(app_.mnuendClick()); });
+  connect(menu_.get(), &MenuWindow::closeRequested, this, [this] { apply(app_.mainClose()); });
+}
+
+Shell::~Shell() = default;
+
+void Shell::start() { showWindows(); }
+
+void Shell::timer1Tick() { apply(app_.form1().timer1Tick()); }
+void Shell::timer2Tick() { apply(app_.form1().timer2Tick()); }
+void Shell::timer3Tick() { apply(app_.form1().timer3Tick()); }
+
+void Shell::apply(const Changes& changes) {
+  if (game_) game_->showChanges(app_.form1().state(), changes);
+  if (changes.instructions && instructions_) instructions_->lbl1()->setCaption(toQString(app_.state().lbl1Caption));
+  const Form1State& form1 = app_.form1().state();
+  followTimer(timer1_, form1.timer1Enabled);
+  followTimer(timer2_, form1.timer2Enabled);
+  followTimer(timer3_, form1.timer3Enabled);
+  if (changes.windows) showWindows();
+}
+
+void Shell::followTimer(QTimer& timer, bool enabled) {
+  // Enabling a running timer leaves its rhythm alone.
+  if (enabled && !timer.isActive()) timer.start();
+  if (!enabled && timer.isActive()) timer.stop();
+}
+
+void Shell::showWindows() {
+  const AppState& s = app_.state();
+  if (!s.mainVisible) menu_->hide();
+  if (game_ && !s.form1Visible) game_->hide();
+  if (instructions_ && !s.form2Visible) instructions_->hide();
+  QWidget* shown = nullptr;
+  if (s.mainVisible) shown = menu_.get();
+  if (s.form1Visible) shown = &gameWindowMade();
+  if (s.form2Visible) shown = &instructionsWindowMade();
+  if (shown) {
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
+  }
+  if (s.ended) emit ended();
+}
+
+GameWindow& Shell::gameWindowMade() {
+  if (game_) return *game_;
+  game_ = std::make_unique<GameWindow>(scale_, clockCanvas_);
+  game_->showState(app_.form1().state());
+  connect(game_.get(), &GameWindow::cardPressed, this,
+          [this](int index, int button) { apply(app_.form1().lbl5MouseDown(index, button)); });
+  connect(game_->label1(), &LabelBox::clicked, this, [this] { apply(app_.form1().label1Click()); });
+  connect(game_->lblmoto(), &LabelBox::clicked, this, [this] { apply(app_.lblmotoClick()); });
+  connect(game_.get(), &GameWindow::closeRequested, this, [this] { apply(app_.form1Close()); });
+  connect(game_.get(), &GameWindow::shown, this, &Shell::exposeClock);
+  connect(game_->pictokei(), &ClockView::resized, this, &Shell::exposeClock);
+  return *game_;
+}
+
+InstructionsWindow& Shell::instructionsWindowMade() {
+  if (instructions_) return *instructions_;
+  instructions_ = std::make_unique<InstructionsWindow>(scale_);
+  instructions_->lbl1()->setCaption(toQString(app_.state().lbl1Caption));
+  connect(instructions_->command1(), &QPushButton::clicked, this, [this] { apply(app_.command1Click()); });
+  connect(instructions_.get(), &InstructionsWindow::closeRequested, this, [this] { apply(app_.form2Close()); });
+  return *instructions_;
+}
+
+void Shell::exposeClock() {
+  ClockView* view = game_->pictokei();
+  if (!clockCanvas_.fits(view->size(), view->devicePixelRatioF()))
+    clockCanvas_.reset(view->size(), view->devicePixelRatioF(), view->palette().color(QPalette::Window));
+  apply(app_.form1().pictokeiPaint());
+}
+
+}  // namespace pamuroko::ui

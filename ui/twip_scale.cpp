@@ -1,0 +1,24 @@
+#include "twip_scale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pamuroko::ui {
+
+int TwipScale::pixels(int twips) const { return static_cast<int>(std::lround(twips * pixelsPerTwip_)); }
+
+QSize TwipScale::size(int widthTwips, int heightTwips) const { return QSize(pixels(widthTwips), pixels(heightTwips)); }
+
+QRect TwipScale::rect(const Rect& twips) const {
+  const int left = pixels(twips.left);
+  const int top = pixels(twips.top);
+  return QRect(left, top, pixels(twips.left + twips.width) - left, pixels(twips.top + twips.height) - top);
+}
+
+int TwipScale::fontPixels(double points) const {
+  return std::max(1, static_cast<int>(std::lround(points * twipsPerPoint * pixelsPerTwip_)));
+}
+
+int TwipScale::borderPixels() const { return std::max(1, pixels(twipsPerDesignPixel)); }
+
+}  // namespace pamuroko::ui

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QTransform>
+
+#include "layout.h"
+
+namespace pamuroko::ui {
+
+// The one mapping from twips to the windows' logical pixels. Everything the
+// windows place, size, draw or write goes through it, so the whole picture
+// scales with a single factor; the device pixel ratio is the toolkit's.
+class TwipScale {
+ public:
+  static constexpr int twipsPerDesignPixel = 15;  // at 96 dpi
+  static constexpr int twipsPerPoint = 20;
+
+  explicit TwipScale(double pixelsPerTwip = 1.0 / twipsPerDesignPixel) : pixelsPerTwip_(pixelsPerTwip) {}
+
+  double pixelsPerTwip() const { return pixelsPerTwip_; }
+
+  int pixels(int twips) const;
+  QSize size(int widthTwips, int heightTwips) const;
+  // Each edge is rounded on its own, so controls that touch or overlap by a
+  // few twips keep doing so at every scale.
+  QRect rect(const Rect& twips) const;
+  QTransform twipsToPixels() const { return QTransform::fromScale(pixelsPerTwip_, pixelsPerTwip_); }
+  // A line width given in 96-dpi pixels, as twips.
+  static double designPixelsToTwips(int designPixels) { return designPixels * twipsPerDesignPixel; }
+  // The pixel size of a font of the given points.
+  int fontPixels(double points) const;
+  // The width of a single-line border: one design pixel, never less than one pixel.
+  int borderPixels() const;
+
+ private:
+  double pixelsPerTwip_;
+};
+
+}  // namespace pamuroko::ui
