@@ -13,7 +13,7 @@ packages=(
   # the Japanese faces the game asks for, or their stand-ins
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
   # checks of the launcher, the metainfo and the package
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file librsvg2-bin
 )
 
 missing=()
