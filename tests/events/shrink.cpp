@@ -1,0 +1,30 @@
+#include "shrink.h"
+
+#include <algorithm>
+
+namespace pamuroko::events {
+
+std::vector<Event> shrink(std::vector<Event> events, const std::function<bool(const std::vector<Event>&)>& fails) {
+  std::size_t slices = 2;
+  while (!events.empty()) {
+    const std::size_t size = (events.size() + slices - 1) / slices;
+    bool dropped = false;
+    for (std::size_t start = 0; start < events.size(); start += size) {
+      std::vector<Event> rest(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(start));
+      rest.insert(rest.end(), events.begin() + static_cast<std::ptrdiff_t>(std::min(start + size, events.size())),
+                  events.end());
+      if (fails(rest)) {
+        events = std::move(rest);
+        slices = std::max<std::size_t>(slices - 1, 2);
+        dropped = true;
+        break;
+      }
+    }
+    if (dropped) continue;
+    if (size == 1) break;
+    slices = std::min(slices * 2, events.size());
+  }
+  return events;
+}
+
+}  // namespace pamuroko::events
