@@ -1,7 +1,10 @@
 #include "label_box.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
 
 namespace pamuroko::ui {
 
@@ -55,8 +58,8 @@ void LabelBox::setBorderWidth(int pixels) {
 void LabelBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), style_.background);
-  const int inset = style_.border ? borderWidth_ : 0;
   if (style_.border) {
+    const int inset = borderWidth_;
     const QRect r = rect();
     painter.fillRect(QRect(r.left(), r.top(), r.width(), inset), Qt::black);
     painter.fillRect(QRect(r.left(), r.bottom() + 1 - inset, r.width(), inset), Qt::black);
@@ -65,11 +68,45 @@ void LabelBox::paintEvent(QPaintEvent*) {
   }
   if (caption_.isEmpty()) return;
   painter.setPen(style_.text);
-  painter.setFont(font());
-  const QRect inside = rect().adjusted(inset, inset, -inset, -inset);
-  const int flags = static_cast<int>(style_.alignment | Qt::AlignTop) | (style_.wraps ? Qt::TextWordWrap : 0);
-  painter.setClipRect(inside);
-  painter.drawText(inside, flags, caption_);
+  painter.setClipRect(inside());
+  layOutCaption(&painter);
+}
+
+QRect LabelBox::inside() const {
+  const int inset = style_.border ? borderWidth_ : 0;
+  return rect().adjusted(inset, inset, -inset, -inset);
+}
+
+LabelBox::Laid LabelBox::layOutCaption(QPainter* painter) const {
+  const QRect box = inside();
+  const int pitch = QFontMetrics(font()).height();
+  QTextOption option(style_.alignment);
+  option.setWrapMode(style_.wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+  Laid laid;
+  QRectF ink;
+  QStringList paragraphs = caption_.split(u'\n');
+  // A caption ending in a line break has no empty line after it.
+  if (paragraphs.size() > 1 && paragraphs.back().isEmpty()) paragraphs.pop_back();
+  int y = 0;
+  for (const QString& paragraph : paragraphs) {
+    QTextLayout layout(paragraph, font());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(box.width());
+      line.setPosition(QPointF(0, y));
+      if (line.naturalTextWidth() > 0) ink = ink.united(line.naturalTextRect());
+      y += pitch;
+      ++lines;
+    }
+    layout.endLayout();
+    if (lines == 0) y += pitch;
+    laid.lines += std::max(lines, 1);
+    if (painter) layout.draw(painter, box.topLeft());
+  }
+  laid.bounds = ink.translated(box.topLeft()).toAlignedRect();
+  return laid;
 }
 
 void LabelBox::mousePressEvent(QMouseEvent* event) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 namespace pamuroko::ui {
 
 // A label: a filled box with an optional single-line border and a caption
@@ -30,6 +32,11 @@ class LabelBox final : public QWidget {
   void setBorderWidth(int pixels);
 
   const QString& caption() const { return caption_; }
+  // The area inside the border.
+  QRect inside() const;
+  // The area the caption's ink takes, as it is drawn; its number of lines.
+  QRect captionBounds() const { return layOutCaption(nullptr).bounds; }
+  int captionLines() const { return layOutCaption(nullptr).lines; }
 
  signals:
   // The button as the game counts it: 1 left, 2 right, 4 middle, 0 any other.
@@ -42,6 +49,14 @@ class LabelBox final : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  struct Laid {
+    QRect bounds;
+    int lines = 0;
+  };
+  // Lays the caption out line by line, one font height apart, and draws it
+  // when given a painter.
+  Laid layOutCaption(QPainter* painter) const;
+
   Style style_;
   QString caption_;
   int borderWidth_ = 1;

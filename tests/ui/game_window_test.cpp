@@ -1,0 +1,266 @@
+// The game window on screen: its layout, presses on the cards, the warning,
+// a whole game, the return and what a stopwatch tick repaints.
+#include "game_window.h"
+
+#include <QAction>
+#include <QImage>
+#include <QSet>
+#include <QWindow>
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
+
+#include "clock_face.h"
+#include "clock_view.h"
+#include "fonts.h"
+#include "label_box.h"
+#include "menu_window.h"
+#include "problems.h"
+#include "program.h"
+#include "shadow_box.h"
+
+using pamuroko::ui::testing::press;
+using pamuroko::ui::testing::Program;
+
+namespace pamuroko::ui {
+
+namespace {
+
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+// A program whose first game is dealt in table order and is being shown.
+struct Game : Program {
+  Game() {
+    random.scriptIdentityDeal();
+    shell.menuWindow()->game()->trigger();
+    QApplication::processEvents();
+  }
+  GameWindow& window() { return *shell.gameWindow(); }
+  const Form1State& state() { return shell.app().form1().state(); }
+};
+
+QColor pixelOf(QWidget* widget, QPoint point) { return widget->grab().toImage().pixelColor(point); }
+
+// Pairs that clear the whole board, found by a search over the core's own
+// rules: only takeable cards with equal answers, neighbours freed as they go.
+struct Solver {
+  std::array<std::int16_t, cardCount> answers{};
+  std::unordered_set<std::uint64_t> deadEnds;
+  std::vector<std::pair<int, int>> pairs;
+
+  bool solve(const Flags& flags, std::uint64_t removed) {
+    if (removed == ~std::uint64_t{0}) return true;
+    if (deadEnds.count(removed)) return false;
+    const auto present = [&](int i) { return (removed >> i & 1) == 0; };
+    for (int a = 0; a < cardCount; ++a) {
+      if (!present(a) || !takeable(flags, a)) continue;
+      for (int b = a + 1; b < cardCount; ++b) {
+        if (!present(b) || !takeable(flags, b) || answers[at(a)] != answers[at(b)]) continue;
+        Flags next = flags;
+        releaseNeighbours(next, a, b);
+        pairs.emplace_back(a, b);
+        if (solve(next, removed | std::uint64_t{1} << a | std::uint64_t{1} << b)) return true;
+        pairs.pop_back();
+      }
+    }
+    deadEnds.insert(removed);
+    return false;
+  }
+};
+
+// Records which widgets receive a paint event.
+class PaintRecorder : public QObject {
+ public:
+  QSet<QObject*> painted;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted.insert(watched);
+    return false;
+  }
+};
+
+}  // namespace
+
+class GameWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { installFontSubstitutions(); }
+
+  void designLayoutInPixelsAndStacking() {
+    Game game;
+    GameWindow& w = game.window();
+    // 15 twips to a pixel: card 0 at 210, 5355 and card 57 at 5565, 315, each 1905 x 750.
+    QCOMPARE(w.card(0)->geometry(), QRect(14, 357, 127, 50));
+    QCOMPARE(w.card(57)->geometry(), QRect(371, 21, 127, 50));
+    QCOMPARE(w.bottomShadow(0)->geometry(), QRect(14, 406, 127, 15));
+    QCOMPARE(w.rightShadow(21)->geometry(), QRect(518, 357, 8, 64));
+    QCOMPARE(w.card(1)->y() - w.card(2)->y(), -49);  // rows 735 apart
+    QCOMPARE(w.pictokei()->geometry(), QRect(7, 112, 120, 120));
+    QVERIFY(!w.lbltyuui()->isVisibleTo(&w));
+    QVERIFY(w.lbltime()->caption().isEmpty());
+
+    // Card 0 lies under its own shadows, the bottom one uppermost; every other
+    // card over its right shadow, over its bottom shadow.
+    const QObjectList order = w.card(0)->parentWidget()->children();
+    const auto place = [&](QObject* o) { return order.indexOf(o); };
+    QVERIFY(place(w.card(0)) < place(w.rightShadow(0)) && place(w.rightShadow(0)) < place(w.bottomShadow(0)));
+    for (int i = 1; i < cardCount; ++i) {
+      QVERIFY(place(w.bottomShadow(i)) < place(w.rightShadow(i)) && place(w.rightShadow(i)) < place(w.card(i)));
+      QVERIFY(place(w.card(i - 1)) < place(w.bottomShadow(i)));
+    }
+    QWidget* board = w.card(0)->parentWidget();
+    const QImage picture = board->grab().toImage();
+    QCOMPARE(picture.pixelColor(60, 406), QColor(0x40, 0x00, 0x40));  // kage1(0) over card 0's last row
+    QCOMPARE(picture.pixelColor(60, 390), QColor(0x80, 0x00, 0x00));  // card 0's tier-0 background 0x000080
+
+    // A press reaches the card below a shadow: kage2(57) lies over card 50,
+    // and a press on card 0's last row, under its bottom shadow, takes card 0.
+    QCOMPARE(board->childAt(501, 46), w.card(50));
+    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, board->mapTo(&w, QPoint(60, 406)));
+    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, board->mapTo(&w, QPoint(60, 406)));
+    QCOMPARE(game.state().ichimaime, 0);
+    QCOMPARE(pixelOf(w.card(0), QPoint(3, 40)), QColor(Qt::black));
+  }
+
+  void leftPressBlackensOnTheWayDownRightPressRestores() {
+    Game game;
+    LabelBox* card = game.window().card(57);  // the top tier: takeable
+    const QPoint corner(3, card->height() - 4);
+    QCOMPARE(pixelOf(card, corner), QColor(0x80, 0x00, 0x80));
+
+    QTest::mousePress(card, Qt::LeftButton);
+    QCOMPARE(pixelOf(card, corner), QColor(Qt::black));
+    QTest::mouseRelease(card, Qt::LeftButton);
+
+    press(game.window().card(1), Qt::RightButton);  // any card cancels, covered or not
+    QCOMPARE(pixelOf(card, corner), QColor(0x80, 0x00, 0x80));
+    QCOMPARE(game.state().joutai, 1);
+
+    press(card, Qt::MiddleButton);  // other buttons do nothing
+    QCOMPARE(pixelOf(card, corner), QColor(0x80, 0x00, 0x80));
+  }
+
+  void pressOnABlockedCardBlinksTheWarningAway() {
+    Game game;
+    GameWindow& w = game.window();
+    press(w.card(8), Qt::LeftButton);  // blocked on both sides
+    QCOMPARE(w.lbltyuui()->caption(), QStringLiteral("そのカードはえらべません"));
+    QVERIFY(game.shell.timer2().isActive());
+    QVERIFY(!w.lbltyuui()->isVisible());
+    QVERIFY(!game.shell.timer1().isActive());
+    QCOMPARE(pixelOf(w.card(8), QPoint(3, 40)), QColor(0x80, 0x00, 0x00));  // not taken
+
+    // Four times shown, then hidden for good.
+    QList<bool> seen;
+    for (int tick = 0; tick < 9; ++tick) {
+      game.shell.timer2Tick();
+      seen << w.lbltyuui()->isVisible();
+    }
+    QCOMPARE(seen, (QList<bool>{true, false, true, false, true, false, true, false, false}));
+    QVERIFY(!game.shell.timer2().isActive());
+
+    // The warning breaks onto two lines inside its box.
+    QCOMPARE(w.lbltyuui()->captionLines(), 2);
+    QVERIFY(w.lbltyuui()->inside().contains(w.lbltyuui()->captionBounds()));
+  }
+
+  void wholeGameByPressesStopsTheStopwatch() {
+    Game game;
+    GameWindow& w = game.window();
+    Solver solver;
+    for (int i = 0; i < cardCount; ++i) solver.answers[at(i)] = answerOf(game.state().lbl5[at(i)].caption);
+    QVERIFY(solver.solve(game.state().flags, 0));
+    QCOMPARE(solver.pairs.size(), std::size_t{32});
+
+    for (const auto& [a, b] : solver.pairs) {
+      QVERIFY(game.shell.timer3().isActive());
+      press(w.card(a), Qt::LeftButton);
+      press(w.card(b), Qt::LeftButton);
+      QVERIFY(game.shell.timer1().isActive());
+      QVERIFY(!w.bottomShadow(a)->isVisible() && !w.rightShadow(b)->isVisible());
+      int ticks = 0;
+      while (game.shell.timer1().isActive() && ticks < 10) {
+        game.shell.timer1Tick();
+        ++ticks;
+      }
+      QVERIFY(ticks >= 2 && ticks <= 7);
+      QVERIFY(!w.card(a)->isVisible() && !w.card(b)->isVisible());
+      game.clock.advance(3);
+      game.shell.timer3Tick();
+    }
+    QCOMPARE(game.state().kesimaisuu, 64);
+    QVERIFY(!game.shell.timer3().isActive());
+    QCOMPARE(w.lbltime()->caption(), QStringLiteral("01:36"));  // 32 pairs, 3 s each
+  }
+
+  void returnLaysTheBoardOutAgain() {
+    Game game;
+    GameWindow& w = game.window();
+    press(w.card(57), Qt::LeftButton);
+    press(w.card(0), Qt::LeftButton);
+    press(w.card(63), Qt::LeftButton);  // pending, whatever it pairs with
+    game.shell.timer1Tick();
+
+    press(w.lblmoto(), Qt::LeftButton);
+    QVERIFY(!w.isVisible());
+    QVERIFY(game.shell.menuWindow()->isVisible());
+    for (int i = 0; i < cardCount; ++i) {
+      QVERIFY(w.card(i)->isVisibleTo(&w));
+      QVERIFY(w.bottomShadow(i)->isVisibleTo(&w));
+      QVERIFY(w.rightShadow(i)->isVisibleTo(&w));
+      QCOMPARE(w.bottomShadow(i)->y(), w.card(i)->y() + 50);
+      QCOMPARE(w.rightShadow(i)->y(), w.card(i)->y());
+    }
+    for (int i = 1; i < 7; ++i) QCOMPARE(w.card(i + 1)->y() - w.card(i)->y(), 50);  // rows 750 apart
+    QCOMPARE(w.card(0)->y(), w.card(7)->y());
+    QCOMPARE(w.card(7)->y(), (945 + 750 * 6) / 15);
+    QCOMPARE(w.card(63)->y(), (315 + 750 * 6) / 15);
+
+    game.shell.menuWindow()->game()->trigger();
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.card(7)->y(), (945 + 750 * 6) / 15);
+  }
+
+  void tickRepaintsOnlyTheClockAndTheTimeAndBringsTheHandsBack() {
+    Game game;
+    GameWindow& w = game.window();
+    QApplication::processEvents();
+    const Point tip = calcclockpoint(1, 735);  // the second hand at 1
+    const QPoint onHand((900 + (tip.x - 900) / 2) / 15, (900 + (tip.y - 900) / 2) / 15);
+    const auto handShows = [&] {
+      const QImage clock = w.pictokei()->grab().toImage();
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+          if (clock.pixelColor(onHand + QPoint(dx, dy)) == QColor(Qt::white)) return true;
+      return false;
+    };
+    QVERIFY(!handShows());
+
+    PaintRecorder recorder;
+    w.installEventFilter(&recorder);
+    for (QWidget* child : w.findChildren<QWidget*>()) child->installEventFilter(&recorder);
+    game.clock.advance(1);
+    game.shell.timer3Tick();
+    QApplication::processEvents();
+    for (QWidget* child : w.findChildren<QWidget*>()) child->removeEventFilter(&recorder);
+    w.removeEventFilter(&recorder);
+
+    QCOMPARE(recorder.painted, (QSet<QObject*>{w.pictokei(), w.lbltime()}));
+    QCOMPARE(w.lbltime()->caption(), QStringLiteral("00:01"));
+    QVERIFY(handShows());
+
+    // Shown again, the face is fresh and bare; the next tick draws the hands.
+    w.hide();
+    w.show();
+    QVERIFY(!handShows());
+    game.shell.timer3Tick();
+    QVERIFY(handShows());
+  }
+};
+
+}  // namespace pamuroko::ui
+
+QTEST_MAIN(pamuroko::ui::GameWindowTest)
+#include "game_window_test.moc"
