@@ -13,12 +13,21 @@ namespace pamuroko::testing {
 // A local clock the test sets and moves.
 class FakeClock final : public LocalClock {
  public:
-  DateTime now() override { return now_; }
+  DateTime now() override {
+    if (!upcoming_.empty()) {
+      now_ = upcoming_.front();
+      upcoming_.pop_front();
+    }
+    return now_;
+  }
   void set(std::int64_t seconds) { now_ = DateTime{seconds}; }
   void advance(std::int64_t seconds) { now_.seconds += seconds; }
+  // Readings the next calls return one by one; the last one then stays.
+  void readNext(std::int64_t seconds) { upcoming_.push_back(DateTime{seconds}); }
 
  private:
   DateTime now_{1'000'000};
+  std::deque<DateTime> upcoming_;
 };
 
 // Draws the test scripts; once the script runs out every draw is 0.
