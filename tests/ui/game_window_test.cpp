@@ -258,6 +258,20 @@ class GameWindowTest : public QObject {
     game.shell.timer3Tick();
     QVERIFY(handShows());
   }
+
+  void anErasedHandLeavesNoTrace() {
+    // Hands drawn at 1 and moved on to 2 leave the same pixels as hands drawn
+    // at 2 straight away: an erase stroke covers exactly what the hand drew.
+    Game stepped;
+    for (int second = 1; second <= 2; ++second) {
+      stepped.clock.advance(1);
+      stepped.shell.timer3Tick();
+    }
+    Game direct;
+    direct.clock.advance(2);
+    direct.shell.timer3Tick();
+    QCOMPARE(stepped.window().pictokei()->grab().toImage(), direct.window().pictokei()->grab().toImage());
+  }
 };
 
 }  // namespace pamuroko::ui
