@@ -5,6 +5,7 @@
 
 #include "changes.h"
 #include "form1_state.h"
+#include "twip_scale.h"
 
 namespace pamuroko::ui {
 
@@ -12,7 +13,6 @@ class ClockView;
 class ImageCanvas;
 class LabelBox;
 class ShadowBox;
-class TwipScale;
 
 // The game window Form1: the 64 cards with their shadows, the labels, the
 // clock box. It shows the core's state and reports presses and clicks.
@@ -21,6 +21,9 @@ class GameWindow final : public QWidget {
 
  public:
   GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas);
+
+  // The window's mapping from twips to pixels.
+  const TwipScale& scale() const { return scale_; }
 
   // Shows everything, or only what a handler changed.
   void showState(const Form1State& state);
@@ -48,7 +51,7 @@ class GameWindow final : public QWidget {
   void showCard(int index, const Card& card);
   void showShadow(QWidget* shadow, const Rect& place, bool visible);
 
-  const TwipScale& scale_;
+  TwipScale scale_;
   QWidget* board_;
   std::array<LabelBox*, cardCount> cards_{};
   std::array<ShadowBox*, cardCount> bottomShadows_{};

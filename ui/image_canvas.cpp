@@ -7,7 +7,8 @@
 
 namespace pamuroko::ui {
 
-void ImageCanvas::reset(QSize logicalSize, qreal devicePixelRatio, const QColor& background) {
+void ImageCanvas::reset(const TwipScale& scale, QSize logicalSize, qreal devicePixelRatio, const QColor& background) {
+  scale_ = scale;
   const QSize device(static_cast<int>(std::lround(logicalSize.width() * devicePixelRatio)),
                      static_cast<int>(std::lround(logicalSize.height() * devicePixelRatio)));
   image_ = QImage(device, QImage::Format_RGB32);
@@ -16,8 +17,9 @@ void ImageCanvas::reset(QSize logicalSize, qreal devicePixelRatio, const QColor&
   logicalSize_ = logicalSize;
 }
 
-bool ImageCanvas::fits(QSize logicalSize, qreal devicePixelRatio) const {
-  return !image_.isNull() && logicalSize_ == logicalSize && image_.devicePixelRatio() == devicePixelRatio;
+bool ImageCanvas::fits(const TwipScale& scale, QSize logicalSize, qreal devicePixelRatio) const {
+  return !image_.isNull() && scale_.pixelsPerTwip() == scale.pixelsPerTwip() && logicalSize_ == logicalSize &&
+         image_.devicePixelRatio() == devicePixelRatio;
 }
 
 bool ImageCanvas::begin(QPainter& painter) {

@@ -16,12 +16,11 @@ namespace pamuroko::ui {
 // another colour covers exactly the pixels it drew before.
 class ImageCanvas final : public Canvas {
  public:
-  explicit ImageCanvas(const TwipScale& scale) : scale_(scale) {}
-
-  // Starts a blank image of the given logical size in the box's background.
-  void reset(QSize logicalSize, qreal devicePixelRatio, const QColor& background);
-  // Whether the image already has that size and ratio.
-  bool fits(QSize logicalSize, qreal devicePixelRatio) const;
+  // Starts a blank image of the given logical size in the box's background,
+  // drawn into at the given scale.
+  void reset(const TwipScale& scale, QSize logicalSize, qreal devicePixelRatio, const QColor& background);
+  // Whether the image already has that scale, size and ratio.
+  bool fits(const TwipScale& scale, QSize logicalSize, qreal devicePixelRatio) const;
   const QImage& image() const { return image_; }
 
   void setDrawWidth(int pixels) override { drawWidth_ = pixels; }
@@ -36,7 +35,7 @@ class ImageCanvas final : public Canvas {
   bool begin(QPainter& painter);
   QPen pen(Colour colour) const;
 
-  const TwipScale& scale_;
+  TwipScale scale_;
   QImage image_;
   QSize logicalSize_;
   int drawWidth_ = 1;

@@ -12,7 +12,7 @@
 
 namespace pamuroko::ui {
 
-Shell::Shell(LocalClock& clock, RandomSource& random) : clockCanvas_(scale_), app_(clock, random, clockCanvas_) {
+Shell::Shell(LocalClock& clock, RandomSource& random) : app_(clock, random, clockCanvas_) {
   timer1_.setInterval(intervals::timer1Ms);
   timer2_.setInterval(intervals::timer2Ms);
   timer3_.setInterval(intervals::timer3Ms);
@@ -20,7 +20,7 @@ Shell::Shell(LocalClock& clock, RandomSource& random) : clockCanvas_(scale_), ap
   connect(&timer2_, &QTimer::timeout, this, &Shell::timer2Tick);
   connect(&timer3_, &QTimer::timeout, this, &Shell::timer3Tick);
 
-  menu_ = std::make_unique<MenuWindow>(scale_);
+  menu_ = std::make_unique<MenuWindow>(TwipScale{});
   connect(menu_->asobikata(), &QAction::triggered, this, [this] { apply(app_.mnuasobikataClick()); });
   connect(menu_->game(), &QAction::triggered, this, [this] { apply(app_.mnugameClick()); });
   connect(menu_->end(), &QAction::triggered, this, [this] { apply(app_.mnuendClick()); });
@@ -70,7 +70,7 @@ void Shell::showWindows() {
 
 GameWindow& Shell::gameWindowMade() {
   if (game_) return *game_;
-  game_ = std::make_unique<GameWindow>(scale_, clockCanvas_);
+  game_ = std::make_unique<GameWindow>(TwipScale{}, clockCanvas_);
   game_->showState(app_.form1().state());
   connect(game_.get(), &GameWindow::cardPressed, this,
           [this](int index, int button) { apply(app_.form1().lbl5MouseDown(index, button)); });
@@ -84,7 +84,7 @@ GameWindow& Shell::gameWindowMade() {
 
 InstructionsWindow& Shell::instructionsWindowMade() {
   if (instructions_) return *instructions_;
-  instructions_ = std::make_unique<InstructionsWindow>(scale_);
+  instructions_ = std::make_unique<InstructionsWindow>(TwipScale{});
   instructions_->lbl1()->setCaption(toQString(app_.state().lbl1Caption));
   connect(instructions_->command1(), &QPushButton::clicked, this, [this] { apply(app_.command1Click()); });
   connect(instructions_.get(), &InstructionsWindow::closeRequested, this, [this] { apply(app_.form2Close()); });
@@ -93,8 +93,9 @@ InstructionsWindow& Shell::instructionsWindowMade() {
 
 void Shell::exposeClock() {
   ClockView* view = game_->pictokei();
-  if (!clockCanvas_.fits(view->size(), view->devicePixelRatioF()))
-    clockCanvas_.reset(view->size(), view->devicePixelRatioF(), view->palette().color(QPalette::Window));
+  const TwipScale& scale = game_->scale();
+  if (!clockCanvas_.fits(scale, view->size(), view->devicePixelRatioF()))
+    clockCanvas_.reset(scale, view->size(), view->devicePixelRatioF(), view->palette().color(QPalette::Window));
   apply(app_.form1().pictokeiPaint());
 }
 

@@ -6,7 +6,6 @@
 
 #include "app.h"
 #include "image_canvas.h"
-#include "twip_scale.h"
 
 namespace pamuroko::ui {
 
@@ -29,7 +28,6 @@ class Shell final : public QObject {
   void start();
 
   const App& app() const { return app_; }
-  const TwipScale& scale() const { return scale_; }
   MenuWindow* menuWindow() const { return menu_.get(); }
   GameWindow* gameWindow() const { return game_.get(); }
   InstructionsWindow* instructionsWindow() const { return instructions_.get(); }
@@ -55,7 +53,6 @@ class Shell final : public QObject {
   void exposeClock();
   void followTimer(QTimer& timer, bool enabled);
 
-  TwipScale scale_;
   ImageCanvas clockCanvas_;
   App app_;
   QTimer timer1_;
