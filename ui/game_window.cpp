@@ -34,24 +34,19 @@ Rect rightShadowPlace(int index, const Shadow& shadow) {
 
 GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas) : scale_(scale) {
   setWindowTitle(QStringLiteral("ぱむろこゲーム"));
-  const Rect& client = layout::form1Client;
-  setFixedSize(scale.size(client.width, client.height));
-  move(scale.pixels(client.left), scale.pixels(client.top));
-
+  move(scale.pixels(layout::form1Client.left), scale.pixels(layout::form1Client.top));
   board_ = new QWidget(this);
-  board_->setGeometry(QRect(QPoint(0, 0), scale.size(client.width, client.height)));
-  board_->setFont(fontFor(windowFont, scale));
 
   const QColor shadow = toQColor(layout::shadowColour);
   const LabelBox::Style cardStyle{toQColor(layout::cardDesignBackground), Qt::black, true, Qt::AlignHCenter, false};
-  const QFont cardQFont = fontFor(cardFont, scale);
   const auto makeCard = [&](int i) {
-    cards_[at(i)] = new LabelBox(cardStyle, cardQFont, board_);
+    cards_[at(i)] = new LabelBox(cardStyle, board_);
     connect(cards_[at(i)], &LabelBox::pressed, this, [this, i](int button) { emit cardPressed(i, button); });
   };
+  std::size_t next = 0;
   const auto makeLabel = [&](const Rect& place, const LabelBox::Style& style, const FontSpec& font) {
-    auto* label = new LabelBox(style, fontFor(font, scale), board_);
-    label->setGeometry(scale.rect(place));
+    auto* label = new LabelBox(style, board_);
+    labels_[next++] = PlacedLabel{label, place, font};
     return label;
   };
 
@@ -77,10 +72,24 @@ GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas) :
   lbltime_ =
       makeLabel(layout::lbltime, {toQColor(0x80FFFF), toQColor(0x800080), true, Qt::AlignHCenter, false}, lbltimeFont);
   pictokei_ = new ClockView(clockCanvas, board_);
-  pictokei_->setGeometry(scale.rect(layout::pictokei));
+  applyScale();
+}
 
-  for (LabelBox* label : {label1_, lbltyuui_, lblmoto_, lbltime_}) label->setBorderWidth(scale.borderPixels());
-  for (LabelBox* card : cards_) card->setBorderWidth(scale.borderPixels());
+void GameWindow::applyScale() {
+  const Rect& client = layout::form1Client;
+  setFixedSize(scale_.size(client.width, client.height));
+  board_->setGeometry(QRect(QPoint(0, 0), scale_.size(client.width, client.height)));
+  for (const PlacedLabel& placed : labels_) {
+    placed.label->setGeometry(scale_.rect(placed.place));
+    placed.label->setFont(fontFor(placed.font, scale_));
+    placed.label->setBorderWidth(scale_.borderPixels());
+  }
+  const QFont cardQFont = fontFor(cardFont, scale_);
+  for (LabelBox* card : cards_) {
+    card->setFont(cardQFont);
+    card->setBorderWidth(scale_.borderPixels());
+  }
+  pictokei_->setGeometry(scale_.rect(layout::pictokei));
 }
 
 void GameWindow::showState(const Form1State& state) {

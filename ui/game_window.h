@@ -4,6 +4,7 @@
 #include <array>
 
 #include "changes.h"
+#include "fonts.h"
 #include "form1_state.h"
 #include "twip_scale.h"
 
@@ -48,6 +49,15 @@ class GameWindow final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // A label that never moves, with the font it shows.
+  struct PlacedLabel {
+    LabelBox* label = nullptr;
+    Rect place;
+    FontSpec font{};
+  };
+
+  // Sizes, fonts and borders of everything but the cards' and shadows' places.
+  void applyScale();
   void showCard(int index, const Card& card);
   void showShadow(QWidget* shadow, const Rect& place, bool visible);
 
@@ -57,6 +67,7 @@ class GameWindow final : public QWidget {
   std::array<ShadowBox*, cardCount> bottomShadows_{};
   std::array<ShadowBox*, cardCount> rightShadows_{};
   LabelBox* label1_ = nullptr;
+  std::array<PlacedLabel, 4> labels_{};
   LabelBox* lbltyuui_ = nullptr;
   LabelBox* lblmoto_ = nullptr;
   LabelBox* lbltime_ = nullptr;

@@ -16,25 +16,28 @@ constexpr Rect lbl1Place{210, 210, 6945, 4845};
 constexpr Rect command1Place{2730, 5250, 1800, 330};
 }  // namespace
 
-InstructionsWindow::InstructionsWindow(const TwipScale& scale) {
+InstructionsWindow::InstructionsWindow(const TwipScale& scale) : scale_(scale) {
   setWindowTitle(QStringLiteral("あそびかた"));
-  setFixedSize(scale.size(form2.width, form2.height));
   move(scale.pixels(form2.left), scale.pixels(form2.top));
   QPalette background = palette();
   background.setColor(QPalette::Window, toQColor(0x000080));
   setPalette(background);
   setAutoFillBackground(true);
 
-  lbl1_ = new LabelBox({toQColor(0xC0E0FF), toQColor(0x800000), true, Qt::AlignLeft, true},
-                       fontFor({Face::mincho, 11.25}, scale), this);
-  lbl1_->setGeometry(scale.rect(lbl1Place));
-  lbl1_->setBorderWidth(scale.borderPixels());
-
+  lbl1_ = new LabelBox({toQColor(0xC0E0FF), toQColor(0x800000), true, Qt::AlignLeft, true}, this);
   command1_ = new QPushButton(QStringLiteral("わかりました"), this);
-  command1_->setFont(fontFor({Face::gothic, 9.75}, scale));
-  command1_->setGeometry(scale.rect(command1Place));
   // The button keeps the toolkit's own look, not the window's dark red.
   command1_->setPalette(QPalette());
+  applyScale();
+}
+
+void InstructionsWindow::applyScale() {
+  setFixedSize(scale_.size(form2.width, form2.height));
+  lbl1_->setGeometry(scale_.rect(lbl1Place));
+  lbl1_->setFont(fontFor({Face::mincho, 11.25}, scale_));
+  lbl1_->setBorderWidth(scale_.borderPixels());
+  command1_->setGeometry(scale_.rect(command1Place));
+  command1_->setFont(fontFor({Face::gothic, 9.75}, scale_));
 }
 
 void InstructionsWindow::closeEvent(QCloseEvent* event) {

@@ -2,12 +2,13 @@
 
 #include <QWidget>
 
+#include "twip_scale.h"
+
 class QPushButton;
 
 namespace pamuroko::ui {
 
 class LabelBox;
-class TwipScale;
 
 // The instructions window Form2: the text in lbl1 and the button "わかりました".
 class InstructionsWindow final : public QWidget {
@@ -26,6 +27,10 @@ class InstructionsWindow final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Sizes, places, fonts and borders.
+  void applyScale();
+
+  TwipScale scale_;
   LabelBox* lbl1_;
   QPushButton* command1_;
 };

@@ -25,8 +25,7 @@ int buttonNumber(Qt::MouseButton button) {
 
 }  // namespace
 
-LabelBox::LabelBox(const Style& style, const QFont& font, QWidget* parent) : QWidget(parent), style_(style) {
-  setFont(font);
+LabelBox::LabelBox(const Style& style, QWidget* parent) : QWidget(parent), style_(style) {
   // The box paints every pixel of itself, so nothing behind it is repainted.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }

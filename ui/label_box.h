@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -24,7 +23,7 @@ class LabelBox final : public QWidget {
     bool wraps = false;  // breaks a caption wider than the box into lines
   };
 
-  LabelBox(const Style& style, const QFont& font, QWidget* parent);
+  LabelBox(const Style& style, QWidget* parent);
 
   void setCaption(const QString& caption);
   void setBackground(const QColor& colour);

@@ -12,16 +12,19 @@ namespace {
 constexpr Rect mainWindow{1140, 1800, 6975, 5730};  // screen position, client size
 }  // namespace
 
-MenuWindow::MenuWindow(const TwipScale& scale) {
+MenuWindow::MenuWindow(const TwipScale& scale) : scale_(scale) {
   setWindowTitle(QStringLiteral("ぱむろこ"));
-  menuBar()->setFont(fontFor({Face::gothic, 9, false, false}, scale));
   asobikata_ = menuBar()->addAction(QStringLiteral("あそびかた"));
   game_ = menuBar()->addAction(QStringLiteral("ゲーム"));
   end_ = menuBar()->addAction(QStringLiteral("おわり"));
-  auto* client = new QWidget(this);
-  client->setFixedSize(scale.size(mainWindow.width, mainWindow.height));
-  setCentralWidget(client);
+  setCentralWidget(new QWidget(this));
   move(scale.pixels(mainWindow.left), scale.pixels(mainWindow.top));
+  applyScale();
+}
+
+void MenuWindow::applyScale() {
+  menuBar()->setFont(fontFor({Face::gothic, 9, false, false}, scale_));
+  centralWidget()->setFixedSize(scale_.size(mainWindow.width, mainWindow.height));
 }
 
 void MenuWindow::closeEvent(QCloseEvent* event) {

@@ -2,11 +2,11 @@
 
 #include <QMainWindow>
 
+#include "twip_scale.h"
+
 class QAction;
 
 namespace pamuroko::ui {
-
-class TwipScale;
 
 // The menu window main: a caption and a menu bar of three items that act
 // as soon as they are clicked.
@@ -27,6 +27,10 @@ class MenuWindow final : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The client area's size and the menu's font.
+  void applyScale();
+
+  TwipScale scale_;
   QAction* asobikata_;
   QAction* game_;
   QAction* end_;
