@@ -1,6 +1,7 @@
 #include "game_window.h"
 
 #include <QCloseEvent>
+#include <QWindow>
 
 #include "clock_view.h"
 #include "fonts.h"
@@ -136,7 +137,11 @@ void GameWindow::showShadow(QWidget* shadow, const Rect& place, bool visible) {
 
 void GameWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  emit shown();
+  if (!screenWatched_ && windowHandle()) {
+    connect(windowHandle(), &QWindow::screenChanged, this, &GameWindow::exposed);
+    screenWatched_ = true;
+  }
+  emit exposed();
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -41,7 +41,8 @@ class GameWindow final : public QWidget {
 
  signals:
   void cardPressed(int index, int button);
-  void shown();
+  // Shown, or moved to another screen: the clock box needs a fresh face.
+  void exposed();
   void closeRequested();
 
  protected:
@@ -72,6 +73,7 @@ class GameWindow final : public QWidget {
   LabelBox* lblmoto_ = nullptr;
   LabelBox* lbltime_ = nullptr;
   ClockView* pictokei_ = nullptr;
+  bool screenWatched_ = false;
 };
 
 }  // namespace pamuroko::ui

@@ -77,7 +77,7 @@ GameWindow& Shell::gameWindowMade() {
   connect(game_->label1(), &LabelBox::clicked, this, [this] { apply(app_.form1().label1Click()); });
   connect(game_->lblmoto(), &LabelBox::clicked, this, [this] { apply(app_.lblmotoClick()); });
   connect(game_.get(), &GameWindow::closeRequested, this, [this] { apply(app_.form1Close()); });
-  connect(game_.get(), &GameWindow::shown, this, &Shell::exposeClock);
+  connect(game_.get(), &GameWindow::exposed, this, &Shell::exposeClock);
   connect(game_->pictokei(), &ClockView::resized, this, &Shell::exposeClock);
   return *game_;
 }
