@@ -1,5 +1,6 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace pamuroko::ui {
@@ -18,13 +19,21 @@ const QStringList otherGothicFaces{QStringLiteral("Noto Sans CJK JP"),   QString
 }  // namespace
 
 void installFontSubstitutions() {
-  QFont::insertSubstitutions(familyOf(Face::gothic), QStringList{QStringLiteral("IPAPGothic")} + otherGothicFaces);
+  // Any other face that writes Japanese comes last.
+  QStringList anyJapanese;
+  for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese))
+    if (!family.startsWith(u'@')) anyJapanese << family;
+  const auto install = [&](Face face, QStringList faces) {
+    for (const QString& family : anyJapanese)
+      if (!faces.contains(family)) faces << family;
+    QFont::insertSubstitutions(familyOf(face), faces);
+  };
+  install(Face::gothic, QStringList{QStringLiteral("IPAPGothic")} + otherGothicFaces);
   // A Gothic face still beats boxes where no Mincho face is installed.
-  QFont::insertSubstitutions(
-      familyOf(Face::mincho),
-      QStringList{QStringLiteral("IPAPMincho"), QStringLiteral("Noto Serif CJK JP"), QStringLiteral("IPAMincho"),
-                  QStringLiteral("TakaoPMincho"), QStringLiteral("TakaoMincho"), QStringLiteral("IPAPGothic")} +
-          otherGothicFaces);
+  install(Face::mincho,
+          QStringList{QStringLiteral("IPAPMincho"), QStringLiteral("Noto Serif CJK JP"), QStringLiteral("IPAMincho"),
+                      QStringLiteral("TakaoPMincho"), QStringLiteral("TakaoMincho"), QStringLiteral("IPAPGothic")} +
+              otherGothicFaces);
 }
 
 QFont fontFor(const FontSpec& spec, const TwipScale& scale) {

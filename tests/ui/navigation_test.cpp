@@ -1,6 +1,8 @@
 // The menu window, the moves between the three windows, the instructions and
 // the close boxes.
 #include <QAction>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -23,6 +25,19 @@ class NavigationTest : public QObject {
 
  private slots:
   void initTestCase() { installFontSubstitutions(); }
+
+  void theTwoFacesAreStoodInForByTheIpaFaces() {
+    Program program;
+    program.shell.menuWindow()->asobikata()->trigger();
+    const LabelBox* lbl1 = program.shell.instructionsWindow()->lbl1();
+    const QFont gothic = program.shell.instructionsWindow()->command1()->font();
+    QCOMPARE(QFontInfo(lbl1->font()).family(), QStringLiteral("IPAPMincho"));
+    QCOMPARE(QFontInfo(gothic).family(), QStringLiteral("IPAPGothic"));
+    // Every character of the instructions has a glyph: no boxes.
+    const QFontMetrics metrics(lbl1->font());
+    for (QChar c : lbl1->caption())
+      if (c != '\n') QVERIFY2(metrics.inFont(c), qPrintable(QString(c)));
+  }
 
   void startUpShowsOnlyTheMenu() {
     Program program;
