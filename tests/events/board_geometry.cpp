@@ -37,7 +37,7 @@ BoardGeometry::BoardGeometry() {
     for (int row = 0; row < 7; ++row) put(c.first + row, c.tier, c.column, row);
 
   const auto at = [&](int tier, int column, int row) {
-    if (tier > 3 || column < 0 || column > 3) return -1;
+    if (tier > 3 || column < 0 || column > 3) return none;
     return grid[static_cast<std::size_t>(tier)][static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
   };
   for (int card = 0; card < 64; ++card) {
@@ -48,11 +48,11 @@ BoardGeometry::BoardGeometry() {
   }
 }
 
-std::int16_t BoardGeometry::startUe(int card) const { return onTop(card) ? -1 : 0; }
+std::int16_t BoardGeometry::startUe(int card) const { return onTop(card) != none ? -1 : 0; }
 
-std::int16_t BoardGeometry::startMigi(int card) const { return right(card) || place(card).tier == 3 ? -1 : 0; }
+std::int16_t BoardGeometry::startMigi(int card) const { return right(card) != none || place(card).tier == 3 ? -1 : 0; }
 
-std::int16_t BoardGeometry::startHidari(int card) const { return left(card) ? -1 : 0; }
+std::int16_t BoardGeometry::startHidari(int card) const { return left(card) != none ? -1 : 0; }
 
 const BoardGeometry& geometry() {
   static const BoardGeometry board;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace pamuroko::events {
 
@@ -20,9 +19,11 @@ class BoardGeometry {
   BoardGeometry();
 
   const Place& place(int card) const { return places_[static_cast<std::size_t>(card)]; }
-  std::optional<int> left(int card) const { return neighbour(left_, card); }
-  std::optional<int> right(int card) const { return neighbour(right_, card); }
-  std::optional<int> onTop(int card) const { return neighbour(onTop_, card); }
+  // The neighbouring card, or none.
+  static constexpr int none = -1;
+  int left(int card) const { return left_[static_cast<std::size_t>(card)]; }
+  int right(int card) const { return right_[static_cast<std::size_t>(card)]; }
+  int onTop(int card) const { return onTop_[static_cast<std::size_t>(card)]; }
 
   // The flags a full board starts with: -1 where a neighbour lies, and the
   // harmless -1 to the right of the top tier.
@@ -35,11 +36,7 @@ class BoardGeometry {
   int reLaidTop(int card) const { return 945 + 750 * place(card).row - 210 * place(card).tier; }
 
  private:
-  using Neighbours = std::array<int, 64>;  // -1 where there is none
-  static std::optional<int> neighbour(const Neighbours& n, int card) {
-    const int k = n[static_cast<std::size_t>(card)];
-    return k < 0 ? std::nullopt : std::optional<int>(k);
-  }
+  using Neighbours = std::array<int, 64>;
 
   std::array<Place, 64> places_{};
   Neighbours left_{};

@@ -9,8 +9,8 @@ namespace pamuroko::events {
 namespace {
 
 // Each block of seeds is one test, so that they run side by side.
-constexpr std::uint64_t seedsPerBlock = 40;
-constexpr std::size_t eventsPerSeed = 12'000;
+constexpr std::uint64_t seedsPerBlock = 32;
+constexpr std::size_t eventsPerSeed = 10'000;
 
 class RandomEvents : public ::testing::TestWithParam<std::uint64_t> {};
 

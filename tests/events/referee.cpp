@@ -65,15 +65,32 @@ std::optional<int> answerOfText(const Text& caption) {
   return problem->first / problem->second;
 }
 
+namespace {
+
+// The same reading on the path taken for every card after every event:
+// 0 for a text that is no problem.
+int answerOrZero(const Text& caption) {
+  if (caption.size() != 4 || caption[2] != u'\u00F7') return 0;
+  const auto digit = [](char16_t c) { return c >= fullWidthZero && c <= fullWidthZero + 9 ? c - fullWidthZero : -1; };
+  const int tens = caption[0] == ideographicSpace ? 0 : digit(caption[0]);
+  const int units = digit(caption[1]);
+  const int divisor = digit(caption[3]);
+  if (tens <= 0 && caption[0] != ideographicSpace) return 0;
+  if (units < 0 || divisor <= 0) return 0;
+  return (tens * 10 + units) / divisor;
+}
+
+}  // namespace
+
 bool Referee::coveredOnBoard(int card) const {
-  const auto top = geometry().onTop(card);
-  return top && onBoard(*top);
+  const int top = geometry().onTop(card);
+  return top != BoardGeometry::none && onBoard(top);
 }
 
 bool Referee::blockedOnBoard(int card) const {
-  const auto left = geometry().left(card);
-  const auto right = geometry().right(card);
-  return left && right && onBoard(*left) && onBoard(*right);
+  const int left = geometry().left(card);
+  const int right = geometry().right(card);
+  return left != BoardGeometry::none && right != BoardGeometry::none && onBoard(left) && onBoard(right);
 }
 
 int Referee::layoutTop(int card) const {
@@ -87,7 +104,7 @@ void Referee::before(const Event&, const App& app) {
 
 std::optional<Violation> Referee::after(const Event& event, const App& app, DateTime now) {
   const Form1State& s = app.form1().state();
-  if (event.kind != Kind::mnugame || !appBefore_.mainVisible) {
+  if ((event.kind != Kind::mnugame || !appBefore_.mainVisible) && s.flags != before_.flags) {
     for (int k = 0; k < 64; ++k) {
       const std::array<std::pair<const char*, std::pair<std::int16_t, std::int16_t>>, 3> flags{{
           {"ue", {before_.flags.ue[at(k)], s.flags.ue[at(k)]}},
@@ -252,7 +269,7 @@ std::optional<Violation> Referee::startEffect(const App& app, DateTime now) {
       return broken("a start deals the 64 problems", cardText(k) + " has no problem");
     problems.set(at(8 * (problem->second - 2) + problem->first / problem->second - 2));
     const TierColours colours = tierColours(geometry().place(k).tier);
-    const bool blocked = geometry().left(k) && geometry().right(k);
+    const bool blocked = geometry().left(k) != BoardGeometry::none && geometry().right(k) != BoardGeometry::none;
     if (c.background != colours.background || c.textColour != (blocked ? colours::grey : colours.text))
       return broken("a start paints every card in its tier's colours", cardText(k));
     if (s.flags.ue[at(k)] != geometry().startUe(k) || s.flags.migi[at(k)] != geometry().startMigi(k) ||
@@ -340,9 +357,9 @@ std::optional<Violation> Referee::gameInvariants(const Form1State& s) const {
       return broken("blocked exactly when cards on the board lie on both sides", cardText(k));
     if ((c.textColour == colours::grey) != blocked)
       return broken("grey text exactly on the cards blocked on both sides", cardText(k));
-    const auto answer = answerOfText(c.caption);
-    if (!answer || *answer < 2 || *answer > 9) return broken("every card shows a problem", cardText(k));
-    ++answers[static_cast<std::size_t>(*answer)];
+    const int answer = answerOrZero(c.caption);
+    if (answer < 2 || answer > 9) return broken("every card shows a problem", cardText(k));
+    ++answers[static_cast<std::size_t>(answer)];
   }
   const auto removed = static_cast<int>(model_.removed.count());
   if (s.kesimaisuu != removed)
