@@ -90,6 +90,9 @@ TEST(RoundedInteger, RoundsToNearestAndHalvesToEven) {
 }
 
 TEST(DealPosition, EveryDrawInAPositionsSixtyFourthPicksIt) {
+  // Adding the 1 before taking the integer part rounds the last draw below
+  // each k / 64 up to k + 1 in double arithmetic.
+  ASSERT_EQ(static_cast<int>(std::nextafter(1 / 64.0, 0.0) * 64.0 + 1.0), 2);
   EXPECT_EQ(dealPosition(0.0), 1);
   for (int k = 1; k <= 64; ++k) {
     const double low = (k - 1) / 64.0;
