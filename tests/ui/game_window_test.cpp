@@ -39,7 +39,14 @@ struct Game : Program {
   const Form1State& state() { return shell.app().form1().state(); }
 };
 
-QColor pixelOf(QWidget* widget, QPoint point) { return widget->grab().toImage().pixelColor(point); }
+// The widget as drawn, at the screen's pixel ratio.
+QImage picture(QWidget* widget) { return widget->grab().toImage(); }
+
+// The colour at a point given in logical pixels.
+QColor pixelAt(const QImage& image, QPoint logical) {
+  return image.pixelColor((QPointF(logical) * image.devicePixelRatio()).toPoint());
+}
+QColor pixelOf(QWidget* widget, QPoint logical) { return pixelAt(picture(widget), logical); }
 
 // Pairs that clear the whole board, found by a search over the core's own
 // rules: only takeable cards with equal answers, neighbours freed as they go.
@@ -111,9 +118,8 @@ class GameWindowTest : public QObject {
       QVERIFY(place(w.card(i - 1)) < place(w.bottomShadow(i)));
     }
     QWidget* board = w.card(0)->parentWidget();
-    const QImage picture = board->grab().toImage();
-    QCOMPARE(picture.pixelColor(60, 406), QColor(0x40, 0x00, 0x40));  // kage1(0) over card 0's last row
-    QCOMPARE(picture.pixelColor(60, 390), QColor(0x80, 0x00, 0x00));  // card 0's tier-0 background 0x000080
+    QCOMPARE(pixelOf(board, {60, 406}), QColor(0x40, 0x00, 0x40));  // kage1(0) over card 0's last row
+    QCOMPARE(pixelOf(board, {60, 390}), QColor(0x80, 0x00, 0x00));  // card 0's tier-0 background 0x000080
 
     // A press reaches the card below a shadow: kage2(57) lies over card 50,
     // and a press on card 0's last row, under its bottom shadow, takes card 0.
@@ -230,10 +236,12 @@ class GameWindowTest : public QObject {
     const Point tip = calcclockpoint(1, 735);  // the second hand at 1
     const QPoint onHand((900 + (tip.x - 900) / 2) / 15, (900 + (tip.y - 900) / 2) / 15);
     const auto handShows = [&] {
-      const QImage clock = w.pictokei()->grab().toImage();
-      for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
-          if (clock.pixelColor(onHand + QPoint(dx, dy)) == QColor(Qt::white)) return true;
+      const QImage clock = picture(w.pictokei());
+      const double ratio = clock.devicePixelRatio();
+      const QRect around((QPointF(onHand - QPoint(1, 1)) * ratio).toPoint(), QSize(3, 3) * ratio);
+      for (int x = around.left(); x <= around.right(); ++x)
+        for (int y = around.top(); y <= around.bottom(); ++y)
+          if (clock.pixelColor(x, y) == QColor(Qt::white)) return true;
       return false;
     };
     QVERIFY(!handShows());
@@ -260,17 +268,33 @@ class GameWindowTest : public QObject {
   }
 
   void anErasedHandLeavesNoTrace() {
-    // Hands drawn at 1 and moved on to 2 leave the same pixels as hands drawn
-    // at 2 straight away: an erase stroke covers exactly what the hand drew.
+    // Hands drawn at 2 and moved on to 3 leave the same pixels as hands drawn
+    // at 3 straight away: an erase stroke covers exactly what the hand drew.
     Game stepped;
-    for (int second = 1; second <= 2; ++second) {
-      stepped.clock.advance(1);
-      stepped.shell.timer3Tick();
-    }
+    stepped.clock.advance(2);
+    stepped.shell.timer3Tick();
+    stepped.clock.advance(1);
+    stepped.shell.timer3Tick();
     Game direct;
-    direct.clock.advance(2);
+    direct.clock.advance(3);
     direct.shell.timer3Tick();
-    QCOMPARE(stepped.window().pictokei()->grab().toImage(), direct.window().pictokei()->grab().toImage());
+    QCOMPARE(picture(stepped.window().pictokei()), picture(direct.window().pictokei()));
+  }
+
+  void theClockIsDrawnAtDevicePixels() {
+    Game game;
+    game.clock.advance(1);
+    game.shell.timer3Tick();
+    const QImage clock = picture(game.window().pictokei());
+    const int ratio = qRound(clock.devicePixelRatio());
+    QCOMPARE(clock.size(), QSize(120, 120) * ratio);
+    if (ratio == 1) return;
+    // An image drawn at logical pixels and blown up would repeat each pixel.
+    bool finer = false;
+    for (int y = 0; y < clock.height() && !finer; y += ratio)
+      for (int x = 0; x < clock.width() && !finer; x += ratio)
+        finer = clock.pixel(x, y) != clock.pixel(x + 1, y) || clock.pixel(x, y) != clock.pixel(x, y + 1);
+    QVERIFY(finer);
   }
 };
 
