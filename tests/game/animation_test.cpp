@@ -50,7 +50,10 @@ TEST_F(Flight, LastsAsLongAsItsSlowerCardNeeds) {
 
 TEST_F(Flight, FirstCardKeepsMovingUntilTheOtherArrives) {
   flyFrom(315, 5445);
-  form1.timer1Tick();
+  Changes moved;
+  moved.cards.set(57);
+  moved.cards.set(58);
+  EXPECT_EQ(form1.timer1Tick(), moved);
   form1.timer1Tick();
   EXPECT_EQ(card(57).top, -1685);
   EXPECT_TRUE(card(57).visible);
@@ -103,7 +106,10 @@ TEST_F(Blink, NineTicksShowTheWarningFourTimesAndEndHidden) {
   int tick = 0;
   for (const TickRow& row : rows) {
     ++tick;
-    form1.timer2Tick();
+    const Changes changes = form1.timer2Tick();
+    EXPECT_TRUE(changes.warningLabel) << "tick " << tick;
+    EXPECT_EQ(changes.timers, !row.running) << "tick " << tick;
+    EXPECT_TRUE(changes.cards.none());
     EXPECT_EQ(state().lbltyuui.visible, row.shown) << "tick " << tick;
     EXPECT_EQ(state().tenmetu, row.tenmetu) << "tick " << tick;
     EXPECT_EQ(state().timer2Enabled, row.running) << "tick " << tick;
