@@ -122,6 +122,36 @@ std::optional<Violation> Referee::after(const Event& event, const App& app, Date
   return invariants(app);
 }
 
+std::optional<Violation> Referee::reported(const Changes& changes, const App& app) const {
+  const Form1State& s = app.form1().state();
+  const Form1State& b = before_;
+  for (int k = 0; k < 64; ++k) {
+    if (s.lbl5[at(k)] != b.lbl5[at(k)] && !changes.cards.test(at(k)))
+      return broken("every change is reported", cardText(k));
+    if (s.kage1[at(k)] != b.kage1[at(k)] && !changes.bottomShadows.test(at(k)))
+      return broken("every change is reported", "kage1 of " + cardText(k));
+    if (s.kage2[at(k)] != b.kage2[at(k)] && !changes.rightShadows.test(at(k)))
+      return broken("every change is reported", "kage2 of " + cardText(k));
+  }
+  const std::array<std::pair<bool, const char*>, 6> others{{
+      {s.lbltyuui != b.lbltyuui && !changes.warningLabel, "the warning"},
+      {s.lbltime != b.lbltime && !changes.timeLabel, "the time label"},
+      {(s.timer1Enabled != b.timer1Enabled || s.timer2Enabled != b.timer2Enabled ||
+        s.timer3Enabled != b.timer3Enabled) &&
+           !changes.timers,
+       "a timer"},
+      {(s.secondHandAt != b.secondHandAt || s.minuteHandAt != b.minuteHandAt) && !changes.clockBox, "the clock box"},
+      {(app.state().mainVisible != appBefore_.mainVisible || app.state().form1Visible != appBefore_.form1Visible ||
+        app.state().form2Visible != appBefore_.form2Visible) &&
+           !changes.windows,
+       "a window"},
+      {app.state().lbl1Caption != appBefore_.lbl1Caption && !changes.instructions, "the instructions"},
+  }};
+  for (const auto& [unreported, what] : others)
+    if (unreported) return broken("every change is reported", what);
+  return std::nullopt;
+}
+
 std::optional<Violation> Referee::effectOf(const Event& event, const App& app, DateTime now) {
   const Form1State& s = app.form1().state();
   const Form1State& b = before_;

@@ -209,6 +209,29 @@ TEST_F(GameUnderWay, TheRefereeNamesEveryWrongEffect) {
   }
 }
 
+// A change the handler did not report would stay unseen in the window.
+TEST_F(GameUnderWay, TheRefereeNamesEveryUnreportedChange) {
+  const std::vector<std::pair<const char*, std::function<void(Form1State&)>>> table{
+      {"a card moved", [](Form1State& s) { s.lbl5[9].top += 1; }},
+      {"a bottom shadow hidden", [](Form1State& s) { s.kage1[9].visible = !s.kage1[9].visible; }},
+      {"a right shadow hidden", [](Form1State& s) { s.kage2[9].visible = !s.kage2[9].visible; }},
+      {"the warning shown", [](Form1State& s) { s.lbltyuui.visible = true; }},
+      {"the time rewritten", [](Form1State& s) { s.lbltime.caption = u"00:07"; }},
+      {"a timer started", [](Form1State& s) { s.timer2Enabled = true; }},
+  };
+  const Form1State good = state();
+  for (const auto& [what, change] : table) {
+    SCOPED_TRACE(what);
+    Referee referee = session.referee();
+    referee.before(clockMove(0), session.app());
+    change(corrupt());
+    const auto violation = referee.reported(Changes{}, session.app());
+    ASSERT_TRUE(violation);
+    EXPECT_EQ(violation->invariant, "every change is reported");
+    corrupt() = good;
+  }
+}
+
 TEST(Shrink, KeepsJustTheEventsThatTogetherBreakIt) {
   std::vector<Event> events;
   for (int i = 0; i < 40; ++i) events.push_back(clockMove(i));

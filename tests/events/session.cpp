@@ -37,56 +37,46 @@ bool Session::deliverable(const Event& event) const {
   return false;
 }
 
-void Session::send(const Event& event) {
+Changes Session::send(const Event& event) {
   Form1& form1 = app_.form1();
   switch (event.kind) {
     case Kind::press:
-      form1.lbl5MouseDown(event.card, event.button);
-      break;
+      return form1.lbl5MouseDown(event.card, event.button);
     case Kind::label1:
-      form1.label1Click();
-      break;
+      return form1.label1Click();
     case Kind::lblmoto:
-      app_.lblmotoClick();
-      break;
+      return app_.lblmotoClick();
     case Kind::form1Close:
-      app_.form1Close();
-      break;
+      return app_.form1Close();
     case Kind::mnugame:
-      app_.mnugameClick();
-      break;
+      return app_.mnugameClick();
     case Kind::mnuasobikata:
-      app_.mnuasobikataClick();
-      break;
+      return app_.mnuasobikataClick();
     case Kind::command1:
-      app_.command1Click();
-      break;
+      return app_.command1Click();
     case Kind::form2Close:
-      app_.form2Close();
-      break;
+      return app_.form2Close();
     case Kind::timer1:
-      form1.timer1Tick();
-      break;
+      return form1.timer1Tick();
     case Kind::timer2:
-      form1.timer2Tick();
-      break;
+      return form1.timer2Tick();
     case Kind::timer3:
-      form1.timer3Tick();
-      break;
+      return form1.timer3Tick();
     case Kind::paint:
-      form1.pictokeiPaint();
-      break;
+      return form1.pictokeiPaint();
     case Kind::clock:
       clock_.advance(event.seconds);
-      break;
+      return {};
   }
+  return {};
 }
 
 std::optional<Violation> Session::play(const Event& event) {
   if (!deliverable(event)) return std::nullopt;
   referee_.before(event, app_);
-  send(event);
-  return referee_.after(event, app_, clock_.now());
+  const Changes changes = send(event);
+  if (auto violation = referee_.after(event, app_, clock_.now())) return violation;
+  return referee_.reported(changes, app_);
 }
 
 std::optional<Failure> replay(std::uint64_t seed, const std::vector<Event>& events) {

@@ -60,7 +60,7 @@ class Session {
   testing::FakeClock& clock() { return clock_; }
 
  private:
-  void send(const Event& event);
+  Changes send(const Event& event);
 
   testing::FakeClock clock_;
   SeededRandom random_;

@@ -100,6 +100,9 @@ class Dial {
   std::map<unsigned, int> showing_;  // how many lines show each colour
 };
 
+// Whole seconds of a time in milliseconds, also before the start.
+std::int64_t secondsOf(std::int64_t ms) { return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000); }
+
 class StopwatchDay : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -113,7 +116,7 @@ class StopwatchDay : public ::testing::Test {
 
   // One tick at the given fake time in milliseconds since the start.
   void tickAt(std::int64_t ms) {
-    clock.set(start + ms / 1000);
+    clock.set(start + secondsOf(ms));
     app.form1().timer3Tick();
     dial.replay(canvas.commands);
   }
@@ -169,25 +172,27 @@ TEST_F(StopwatchDay, EveryTickFor25HoursShowsTheTimeSinceTheStart) {
   EXPECT_EQ(app.form1().state().keika, u"01:00:00");
 }
 
-// Ticks late and early, whole seconds and minutes without a tick, and
-// repaints between them: after every tick the face shows one second hand
-// and one minute hand, where the time since the start puts them.
+// Ticks late and early, whole seconds and minutes without a tick, the clock
+// set back, and repaints between them: after every tick the face shows one
+// second hand and one minute hand, where the time since the start puts them;
+// a clock set back below the start reads as zero.
 TEST_F(StopwatchDay, TicksInVariedStepsLeaveOneHandOfEachWhereTheTimeIs) {
-  static constexpr std::array<std::int64_t, 13> steps{200,  200,  200,  200, 150,    250,   999,
-                                                      1000, 1001, 1800, 7,   59'000, 61'000};
+  static constexpr std::array<std::int64_t, 16> steps{200,  200,  200, 200,    150,    250,   999,   1000,
+                                                      1001, 1800, 7,   59'000, 61'000, -1000, -7000, -61'000};
   std::mt19937_64 steps25(25);
   std::int64_t ms = 0;
   while (ms <= 25 * hour * 1000) {
     ms += steps[steps25() % steps.size()];
     if (steps25() % 2000 == 0) ms += hour * 1000 - 200;  // an hour with no tick at all
+    if (steps25() % 3000 == 0) ms = -ms;                 // back to before the start
     if (steps25() % 500 == 0) {
       app.form1().pictokeiPaint();
       dial.replay(canvas.commands);
     }
     canvas.commands.clear();
     tickAt(ms);
-    if (ms < 1000) continue;
-    ASSERT_NO_FATAL_FAILURE(expectShows(ms / 1000)) << "at " << ms << " ms";
+    if (secondsOf(ms) == 0) continue;  // the start second leaves the second hand and the label
+    ASSERT_NO_FATAL_FAILURE(expectShows(std::max<std::int64_t>(secondsOf(ms), 0))) << "at " << ms << " ms";
   }
 }
 
