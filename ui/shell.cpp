@@ -65,7 +65,11 @@ void Shell::showWindows() {
     shown->raise();
     shown->activateWindow();
   }
-  if (s.ended) emit ended();
+  if (s.ended) {
+    // No tick may reach the game once the program ends.
+    for (QTimer* timer : {&timer1_, &timer2_, &timer3_}) timer->stop();
+    emit ended();
+  }
 }
 
 GameWindow& Shell::gameWindowMade() {

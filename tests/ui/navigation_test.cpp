@@ -143,6 +143,7 @@ class NavigationTest : public QObject {
     QCOMPARE(ended.count(), 1);
     QVERIFY(!program.shell.menuWindow()->isVisible());
     QVERIFY(!program.shell.gameWindow()->isVisible());
+    QVERIFY(!program.shell.timer3().isActive());
   }
 };
 
