@@ -20,23 +20,21 @@ Event EventGenerator::clockJump() {
   return clockMove(jumps[static_cast<std::size_t>(below(jumps.size()))]);
 }
 
-std::optional<int> EventGenerator::wantedCard(const Session& session, std::optional<int> answer) {
-  const Referee& referee = session.referee();
-  const Form1State& s = session.app().form1().state();
+std::vector<int> wantedCards(const Form1State& s, const Referee& referee) {
+  std::optional<int> answer;
+  if (const auto pending = referee.model().pending)
+    answer = answerOfText(s.lbl5[static_cast<std::size_t>(*pending)].caption);
   std::array<std::vector<int>, 10> byAnswer;
   for (int k = 0; k < 64; ++k) {
     if (!referee.takeableOnBoard(k) || s.lbl5[static_cast<std::size_t>(k)].background == colours::black) continue;
     if (const auto a = answerOfText(s.lbl5[static_cast<std::size_t>(k)].caption))
       byAnswer[static_cast<std::size_t>(*a)].push_back(k);
   }
-  std::vector<int> candidates;
-  for (std::size_t a = 0; a < byAnswer.size(); ++a) {
-    // A first card is worth taking when it has a takeable partner.
+  std::vector<int> wanted;
+  for (std::size_t a = 0; a < byAnswer.size(); ++a)
     if (answer ? static_cast<int>(a) == *answer : byAnswer[a].size() >= 2)
-      candidates.insert(candidates.end(), byAnswer[a].begin(), byAnswer[a].end());
-  }
-  if (candidates.empty()) return std::nullopt;
-  return candidates[static_cast<std::size_t>(below(static_cast<int>(candidates.size())))];
+      wanted.insert(wanted.end(), byAnswer[a].begin(), byAnswer[a].end());
+  return wanted;
 }
 
 Event EventGenerator::onGameWindow(const Session& session) {
@@ -48,9 +46,9 @@ Event EventGenerator::onGameWindow(const Session& session) {
     return anyPress();
   }
   const auto pending = session.referee().model().pending;
-  std::optional<int> answer;
-  if (pending) answer = answerOfText(s.lbl5[static_cast<std::size_t>(*pending)].caption);
-  const auto wanted = wantedCard(session, answer);
+  const std::vector<int> cards = wantedCards(s, session.referee());
+  std::optional<int> wanted;
+  if (!cards.empty()) wanted = cards[static_cast<std::size_t>(below(static_cast<int>(cards.size())))];
   // A board with no pair left to take can only be left.
   const bool stuck = !wanted && !pending;
   if (chance(stuck ? 0.1 : 0.002)) return simple(chance(0.5) ? Kind::lblmoto : Kind::form1Close);

@@ -2,11 +2,17 @@
 
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "event.h"
 #include "session.h"
 
 namespace pamuroko::events {
+
+// The cards worth pressing now: takeable cards with the pending card's
+// answer, or, with nothing pending, takeable cards that have a takeable
+// partner.
+std::vector<int> wantedCards(const Form1State& state, const Referee& referee);
 
 // Makes up the next event as a restless child and a jumpy clock would, but
 // mostly presses cards that can be taken and that match, so that whole
@@ -22,8 +28,6 @@ class EventGenerator {
   Event anyPress();
   Event clockJump();
   Event onGameWindow(const Session& session);
-  // A card on the board that can be taken and whose answer is wanted, if any.
-  std::optional<int> wantedCard(const Session& session, std::optional<int> answer);
 
   std::mt19937_64 random_;
 };
