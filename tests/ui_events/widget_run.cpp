@@ -1,0 +1,324 @@
+#include "widget_run.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <array>
+#include <chrono>
+#include <vector>
+
+#include "clock_view.h"
+#include "game_window.h"
+#include "generator.h"
+#include "instructions_window.h"
+#include "label_box.h"
+#include "layout.h"
+#include "menu_window.h"
+#include "qt_values.h"
+#include "shadow_box.h"
+
+namespace pamuroko::ui::clicks {
+
+namespace ev = pamuroko::events;
+
+namespace {
+
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+std::vector<std::string>& warnings() {
+  static std::vector<std::string> kept;
+  return kept;
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform says so for every window feature it leaves out
+// (raise, size hints); a screen of a real window system has them.
+bool platformLacksFeature(const QString& message) {
+  return QGuiApplication::platformName() == QStringLiteral("offscreen") &&
+         message.startsWith(QStringLiteral("This plugin does not support "));
+}
+
+void keepWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if ((type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) && !platformLacksFeature(message))
+    warnings().push_back(message.toStdString());
+  if (previousHandler) previousHandler(type, context, message);
+}
+
+Qt::MouseButton qtButton(int button) {
+  switch (button) {
+    case 1:
+      return Qt::LeftButton;
+    case 2:
+      return Qt::RightButton;
+    case 4:
+      return Qt::MiddleButton;
+    default:
+      return Qt::BackButton;
+  }
+}
+
+// The button as the card reports it to the game.
+int gameButton(int button) { return button == 1 || button == 2 || button == 4 ? button : 0; }
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons held) {
+  QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, held, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+// A press and its release on whatever lies uppermost at the point, as the
+// window system would deliver them.
+void click(QWidget* window, QPoint point, Qt::MouseButton button) {
+  QWidget* hit = window->childAt(point);
+  QWidget* target = hit ? hit : window;
+  const QPoint local = target->mapFrom(window, point);
+  sendMouse(target, QEvent::MouseButtonPress, local, button, button);
+  sendMouse(target, QEvent::MouseButtonRelease, local, button, Qt::NoButton);
+}
+
+std::string mismatch(const std::string& what, int card = -1) {
+  return "the windows do not show the game: " + what + (card >= 0 ? " of card " + std::to_string(card) : "");
+}
+
+}  // namespace
+
+void watchQtWarnings() { previousHandler = qInstallMessageHandler(keepWarning); }
+
+std::string takeQtWarnings() {
+  std::string text;
+  for (const std::string& w : warnings()) text += w + "\n";
+  warnings().clear();
+  return text;
+}
+
+WidgetRun::WidgetRun(std::uint64_t seed) : random_(seed), shell_(clock_, random_), generator_(seed) {
+  clock_.set(20'000 * 86'400 + 86'400 - 30 - static_cast<std::int64_t>(seed % 600));
+  // The program's own timers, started and stopped by it, but so slow that
+  // none times out by itself: every tick is an event of the run, and the
+  // event loop can paint between events without one slipping in.
+  for (int n = 1; n <= 3; ++n) const_cast<QTimer&>(timer(n)).setInterval(std::chrono::hours(24));
+  shell_.start();
+  QApplication::processEvents();
+}
+
+QWidget* WidgetRun::windowOf(Window window) const {
+  switch (window) {
+    case Window::menu:
+      return shell_.menuWindow();
+    case Window::game:
+      return shell_.gameWindow();
+    case Window::instructions:
+      return shell_.instructionsWindow();
+  }
+  return nullptr;
+}
+
+const QTimer& WidgetRun::timer(int n) const {
+  return n == 1 ? shell_.timer1() : n == 2 ? shell_.timer2() : shell_.timer3();
+}
+
+bool WidgetRun::deliverable(const WidgetEvent& e) const {
+  switch (e.kind) {
+    case WidgetEvent::Kind::click:
+    case WidgetEvent::Kind::close: {
+      const QWidget* window = windowOf(e.window);
+      return window && window->isVisible();
+    }
+    case WidgetEvent::Kind::menuItem:
+      return shell_.menuWindow()->isVisible();
+    case WidgetEvent::Kind::tick:
+      return timer(e.item).isActive();
+    case WidgetEvent::Kind::clock:
+      return true;
+  }
+  return false;
+}
+
+ev::Event WidgetRun::gameEventOf(const WidgetEvent& e) const {
+  using ev::Kind;
+  const ev::Event nothing = ev::clockMove(0);
+  switch (e.kind) {
+    case WidgetEvent::Kind::click: {
+      const QWidget* hit = windowOf(e.window)->childAt(e.at);
+      if (e.window == Window::game) {
+        const GameWindow* game = shell_.gameWindow();
+        for (int k = 0; k < cardCount; ++k)
+          if (hit == game->card(k)) return ev::press(k, gameButton(e.button));
+        if (e.button != 1) return nothing;
+        if (hit == game->label1()) return ev::simple(Kind::label1);
+        if (hit == game->lblmoto()) return ev::simple(Kind::lblmoto);
+      }
+      if (e.window == Window::instructions && e.button == 1 && hit == shell_.instructionsWindow()->command1())
+        return ev::simple(Kind::command1);
+      return nothing;
+    }
+    case WidgetEvent::Kind::menuItem:
+      return ev::simple(e.item == 0 ? Kind::mnuasobikata : Kind::mnugame);
+    case WidgetEvent::Kind::close:
+      return ev::simple(e.window == Window::game ? Kind::form1Close : Kind::form2Close);
+    case WidgetEvent::Kind::tick:
+      return ev::simple(e.item == 1 ? Kind::timer1 : e.item == 2 ? Kind::timer2 : Kind::timer3);
+    case WidgetEvent::Kind::clock:
+      return ev::clockMove(e.seconds);
+  }
+  return nothing;
+}
+
+void WidgetRun::send(const WidgetEvent& e) {
+  switch (e.kind) {
+    case WidgetEvent::Kind::click:
+      click(windowOf(e.window), e.at, qtButton(e.button));
+      break;
+    case WidgetEvent::Kind::menuItem: {
+      QMenuBar* bar = shell_.menuWindow()->menuBar();
+      click(bar, bar->actionGeometry(bar->actions().at(e.item)).center(), Qt::LeftButton);
+      break;
+    }
+    case WidgetEvent::Kind::close:
+      windowOf(e.window)->close();
+      break;
+    case WidgetEvent::Kind::tick:
+      // The timer's own signal, as its timeout would emit it.
+      QMetaObject::invokeMethod(const_cast<QTimer*>(&timer(e.item)), "timeout", Qt::DirectConnection);
+      break;
+    case WidgetEvent::Kind::clock:
+      clock_.advance(e.seconds);
+      break;
+  }
+  // Layouts and paints.
+  QApplication::processEvents();
+}
+
+std::optional<std::string> WidgetRun::play(const WidgetEvent& e) {
+  if (!deliverable(e)) return std::nullopt;
+  const bool ending = (e.kind == WidgetEvent::Kind::menuItem && e.item == 2) ||
+                      (e.kind == WidgetEvent::Kind::close && e.window == Window::menu);
+  const ev::Event game = ending ? ev::clockMove(0) : gameEventOf(e);
+  referee_.before(game, shell_.app());
+  const int removedBefore = shell_.app().form1().state().kesimaisuu;
+  send(e);
+  const int removed = shell_.app().form1().state().kesimaisuu;
+  if (removed == removedBefore + 2) ++pairs_;
+  if (removed == cardCount && removedBefore < cardCount) ++cleared_;
+  if (const std::string qt = takeQtWarnings(); !qt.empty()) return "Qt warned:\n" + qt;
+  if (ending) {
+    const AppState& a = shell_.app().state();
+    if (!a.ended) return std::string("the program did not end");
+  } else if (const auto violation = referee_.after(game, shell_.app(), clock_.now())) {
+    return violation->invariant + " (" + violation->detail + ")";
+  }
+  return windowsAgainstState();
+}
+
+std::optional<std::string> WidgetRun::windowsAgainstState() const {
+  const AppState& a = shell_.app().state();
+  const GameWindow* game = shell_.gameWindow();
+  const InstructionsWindow* instructions = shell_.instructionsWindow();
+  if (shell_.menuWindow()->isVisible() != a.mainVisible || (game && game->isVisible() != a.form1Visible) ||
+      (instructions && instructions->isVisible() != a.form2Visible) || (!game && a.form1Visible) ||
+      (!instructions && a.form2Visible))
+    return mismatch("which window is shown");
+  const Form1State& s = shell_.app().form1().state();
+  const std::array<bool, 3> enabled{s.timer1Enabled, s.timer2Enabled, s.timer3Enabled};
+  for (int n = 1; n <= 3; ++n)
+    if (timer(n).isActive() != (enabled[at(n - 1)] && !a.ended)) return mismatch("Timer" + std::to_string(n));
+  if (!game) return std::nullopt;
+
+  const TwipScale& scale = game->scale();
+  for (int k = 0; k < cardCount; ++k) {
+    const Card& card = s.lbl5[at(k)];
+    const LabelBox* label = game->card(k);
+    if (label->isHidden() == card.visible) return mismatch("visibility", k);
+    if (label->caption() != toQString(card.caption)) return mismatch("caption", k);
+    if (label->geometry() != scale.rect(Rect{layout::cardLeft(k), card.top, layout::cardWidth, card.height}))
+      return mismatch("place", k);
+    const Shadow& bottom = s.kage1[at(k)];
+    const Shadow& right = s.kage2[at(k)];
+    if (game->bottomShadow(k)->isHidden() == bottom.visible ||
+        game->bottomShadow(k)->geometry() !=
+            scale.rect(Rect{layout::cardLeft(k), bottom.top, layout::cardWidth, layout::bottomShadowHeight}))
+      return mismatch("bottom shadow", k);
+    if (game->rightShadow(k)->isHidden() == right.visible ||
+        game->rightShadow(k)->geometry() != scale.rect(Rect{layout::rightShadowLeft(k), right.top,
+                                                            layout::rightShadowWidth, layout::rightShadowHeight}))
+      return mismatch("right shadow", k);
+  }
+  if (game->lbltyuui()->isHidden() == s.lbltyuui.visible ||
+      game->lbltyuui()->caption() != toQString(s.lbltyuui.caption))
+    return mismatch("the warning");
+  if (game->lbltime()->caption() != toQString(s.lbltime.caption)) return mismatch("the time");
+  if (game->pictokei()->isHidden() == s.pictokeiVisible) return mismatch("the clock box");
+  return std::nullopt;
+}
+
+WidgetEvent WidgetRun::clickAt(Window window, QWidget* widget, int button) {
+  WidgetEvent e{WidgetEvent::Kind::click, window, {}, button, 0, 0};
+  e.at = widget->mapTo(windowOf(window), widget->rect().center());
+  return e;
+}
+
+WidgetEvent WidgetRun::anyClick(Window window) {
+  static constexpr std::array<int, 6> buttons{1, 1, 1, 2, 4, 8};
+  QWidget* w = windowOf(window);
+  // The menu's client area lies under its menu bar.
+  const QRect area = window == Window::menu ? shell_.menuWindow()->centralWidget()->geometry() : w->rect();
+  WidgetEvent e{WidgetEvent::Kind::click, window, {}, buttons[at(below(buttons.size()))], 0, 0};
+  e.at = QPoint(area.left() + below(area.width()), area.top() + below(area.height()));
+  return e;
+}
+
+WidgetEvent WidgetRun::onGameWindow() {
+  GameWindow* game = shell_.gameWindow();
+  const auto leave = [&] { return chance(0.5) ? clickAt(Window::game, game->lblmoto(), 1) : closeBox(Window::game); };
+  if (shell_.timer1().isActive()) {
+    if (chance(0.6)) return timeout(1);
+    if (chance(0.1)) return clickAt(Window::game, game->label1(), 1);
+    if (chance(0.01)) return leave();
+    return anyClick(Window::game);
+  }
+  const Form1State& s = shell_.app().form1().state();
+  const auto pending = referee_.model().pending;
+  const std::vector<int> wanted = ev::wantedCards(s, referee_);
+  if (chance(wanted.empty() && !pending ? 0.1 : 0.002)) return leave();
+  if (chance(0.01)) return clickAt(Window::game, game->label1(), 1);
+  if (pending && wanted.empty() && chance(0.3)) return clickAt(Window::game, game->card(below(cardCount)), 2);
+  if (!wanted.empty() && chance(0.85))
+    return clickAt(Window::game, game->card(wanted[at(below(static_cast<int>(wanted.size())))]), 1);
+  return anyClick(Window::game);
+}
+
+WidgetEvent WidgetRun::next() {
+  static constexpr std::array<std::int64_t, 10> jumps{1, 2, 59, 61, 3599, 3601, 86399, 86401, -1, -3600};
+  const AppState& a = shell_.app().state();
+  if (chance(0.03)) return clockMove(jumps[at(below(jumps.size()))]);
+  for (int n : {2, 3})
+    if (timer(n).isActive() && chance(n == 2 ? 0.08 : 0.1)) return timeout(n);
+  if (a.mainVisible) {
+    if (chance(0.05)) return anyClick(Window::menu);
+    return menuItem(chance(0.85) ? 1 : 0);
+  }
+  if (a.form2Visible) {
+    if (chance(0.3)) return anyClick(Window::instructions);
+    if (chance(0.15)) return closeBox(Window::instructions);
+    return clickAt(Window::instructions, shell_.instructionsWindow()->command1(), 1);
+  }
+  return onGameWindow();
+}
+
+std::optional<std::string> WidgetRun::end() {
+  if (shell_.app().state().form1Visible)
+    if (auto failure = play(clickAt(Window::game, shell_.gameWindow()->lblmoto(), 1))) return failure;
+  if (shell_.app().state().form2Visible)
+    if (auto failure = play(clickAt(Window::instructions, shell_.instructionsWindow()->command1(), 1))) return failure;
+  if (auto failure = play(menuItem(2))) return failure;
+  for (Window w : {Window::menu, Window::game, Window::instructions})
+    if (windowOf(w) && windowOf(w)->isVisible()) return std::string("a window is still shown after おわり");
+  for (int n = 1; n <= 3; ++n)
+    if (timer(n).isActive()) return "Timer" + std::to_string(n) + " still runs after おわり";
+  return std::nullopt;
+}
+
+}  // namespace pamuroko::ui::clicks
