@@ -1,6 +1,7 @@
 #include "game_window.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QWindow>
 
 #include "clock_view.h"
@@ -37,6 +38,10 @@ GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas) :
   setWindowTitle(QStringLiteral("ぱむろこゲーム"));
   move(scale.pixels(layout::form1Client.left), scale.pixels(layout::form1Client.top));
   board_ = new QWidget(this);
+  const Rect& client = layout::form1Client;
+  resize(scale.size(client.width, client.height));
+  // Below half the layout's size the cards' text is no longer legible.
+  setMinimumSize(scale.size(client.width / 2, client.height / 2));
 
   const QColor shadow = toQColor(layout::shadowColour);
   const LabelBox::Style cardStyle{toQColor(layout::cardDesignBackground), Qt::black, true, Qt::AlignHCenter, false};
@@ -76,19 +81,28 @@ GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas) :
   applyScale();
 }
 
+void GameWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const Rect& client = layout::form1Client;
+  scale_ = TwipScale::fitting(event->size(), client.width, client.height);
+  applyScale();
+}
+
 void GameWindow::applyScale() {
   const Rect& client = layout::form1Client;
-  setFixedSize(scale_.size(client.width, client.height));
-  board_->setGeometry(QRect(QPoint(0, 0), scale_.size(client.width, client.height)));
+  board_->setGeometry(scale_.centred(size(), client.width, client.height));
   for (const PlacedLabel& placed : labels_) {
     placed.label->setGeometry(scale_.rect(placed.place));
     placed.label->setFont(fontFor(placed.font, scale_));
     placed.label->setBorderWidth(scale_.borderPixels());
   }
   const QFont cardQFont = fontFor(cardFont, scale_);
-  for (LabelBox* card : cards_) {
-    card->setFont(cardQFont);
-    card->setBorderWidth(scale_.borderPixels());
+  for (int i = 0; i < cardCount; ++i) {
+    cards_[at(i)]->setGeometry(scale_.rect(cardPlaces_[at(i)]));
+    cards_[at(i)]->setFont(cardQFont);
+    cards_[at(i)]->setBorderWidth(scale_.borderPixels());
+    bottomShadows_[at(i)]->setGeometry(scale_.rect(bottomShadowPlaces_[at(i)]));
+    rightShadows_[at(i)]->setGeometry(scale_.rect(rightShadowPlaces_[at(i)]));
   }
   pictokei_->setGeometry(scale_.rect(layout::pictokei));
 }
@@ -108,9 +122,11 @@ void GameWindow::showChanges(const Form1State& state, const Changes& changes) {
   for (int i = 0; i < cardCount; ++i) {
     if (changes.cards.test(at(i))) showCard(i, state.lbl5[at(i)]);
     if (changes.bottomShadows.test(at(i)))
-      showShadow(bottomShadows_[at(i)], bottomShadowPlace(i, state.kage1[at(i)]), state.kage1[at(i)].visible);
+      showShadow(bottomShadows_[at(i)], bottomShadowPlaces_[at(i)], bottomShadowPlace(i, state.kage1[at(i)]),
+                 state.kage1[at(i)].visible);
     if (changes.rightShadows.test(at(i)))
-      showShadow(rightShadows_[at(i)], rightShadowPlace(i, state.kage2[at(i)]), state.kage2[at(i)].visible);
+      showShadow(rightShadows_[at(i)], rightShadowPlaces_[at(i)], rightShadowPlace(i, state.kage2[at(i)]),
+                 state.kage2[at(i)].visible);
   }
   if (changes.warningLabel) {
     lbltyuui_->setCaption(toQString(state.lbltyuui.caption));
@@ -123,14 +139,16 @@ void GameWindow::showChanges(const Form1State& state, const Changes& changes) {
 
 void GameWindow::showCard(int index, const Card& card) {
   LabelBox* label = cards_[at(index)];
-  label->setGeometry(scale_.rect(cardPlace(index, card)));
+  cardPlaces_[at(index)] = cardPlace(index, card);
+  label->setGeometry(scale_.rect(cardPlaces_[at(index)]));
   label->setCaption(toQString(card.caption));
   label->setBackground(toQColor(card.background));
   label->setTextColour(toQColor(card.textColour));
   label->setVisible(card.visible);
 }
 
-void GameWindow::showShadow(QWidget* shadow, const Rect& place, bool visible) {
+void GameWindow::showShadow(QWidget* shadow, Rect& shown, const Rect& place, bool visible) {
+  shown = place;
   shadow->setGeometry(scale_.rect(place));
   shadow->setVisible(visible);
 }

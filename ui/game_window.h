@@ -16,14 +16,18 @@ class LabelBox;
 class ShadowBox;
 
 // The game window Form1: the 64 cards with their shadows, the labels, the
-// clock box. It shows the core's state and reports presses and clicks.
+// clock box. It shows the core's state and reports presses and clicks. The
+// board keeps the layout's proportions at any window size, centred with even
+// margins.
 class GameWindow final : public QWidget {
   Q_OBJECT
 
  public:
+  // Opens at the layout's size at the given scale.
   GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas);
 
-  // The window's mapping from twips to pixels.
+  // The window's mapping from twips to pixels, the largest at which the
+  // board fits the window.
   const TwipScale& scale() const { return scale_; }
 
   // Shows everything, or only what a handler changed.
@@ -38,6 +42,8 @@ class GameWindow final : public QWidget {
   LabelBox* lbltyuui() const { return lbltyuui_; }
   LabelBox* lbltime() const { return lbltime_; }
   ClockView* pictokei() const { return pictokei_; }
+  // The client area of the layout, at the window's scale.
+  QWidget* board() const { return board_; }
 
  signals:
   void cardPressed(int index, int button);
@@ -47,6 +53,7 @@ class GameWindow final : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -57,16 +64,20 @@ class GameWindow final : public QWidget {
     FontSpec font{};
   };
 
-  // Sizes, fonts and borders of everything but the cards' and shadows' places.
+  // Places, sizes, fonts and borders of everything at the window's scale.
   void applyScale();
   void showCard(int index, const Card& card);
-  void showShadow(QWidget* shadow, const Rect& place, bool visible);
+  void showShadow(QWidget* shadow, Rect& shown, const Rect& place, bool visible);
 
   TwipScale scale_;
   QWidget* board_;
   std::array<LabelBox*, cardCount> cards_{};
   std::array<ShadowBox*, cardCount> bottomShadows_{};
   std::array<ShadowBox*, cardCount> rightShadows_{};
+  // Where the cards and shadows were last shown, in twips.
+  std::array<Rect, cardCount> cardPlaces_{};
+  std::array<Rect, cardCount> bottomShadowPlaces_{};
+  std::array<Rect, cardCount> rightShadowPlaces_{};
   LabelBox* label1_ = nullptr;
   std::array<PlacedLabel, 4> labels_{};
   LabelBox* lbltyuui_ = nullptr;

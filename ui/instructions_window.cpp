@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 
 #include "fonts.h"
 #include "label_box.h"
@@ -24,15 +25,24 @@ InstructionsWindow::InstructionsWindow(const TwipScale& scale) : scale_(scale) {
   setPalette(background);
   setAutoFillBackground(true);
 
-  lbl1_ = new LabelBox({toQColor(0xC0E0FF), toQColor(0x800000), true, Qt::AlignLeft, true}, this);
-  command1_ = new QPushButton(QStringLiteral("わかりました"), this);
+  resize(scale.size(form2.width, form2.height));
+  setMinimumSize(scale.size(form2.width / 2, form2.height / 2));
+  page_ = new QWidget(this);
+  lbl1_ = new LabelBox({toQColor(0xC0E0FF), toQColor(0x800000), true, Qt::AlignLeft, true}, page_);
+  command1_ = new QPushButton(QStringLiteral("わかりました"), page_);
   // The button keeps the toolkit's own look, not the window's dark red.
   command1_->setPalette(QPalette());
   applyScale();
 }
 
+void InstructionsWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  scale_ = TwipScale::fitting(event->size(), form2.width, form2.height);
+  applyScale();
+}
+
 void InstructionsWindow::applyScale() {
-  setFixedSize(scale_.size(form2.width, form2.height));
+  page_->setGeometry(scale_.centred(size(), form2.width, form2.height));
   lbl1_->setGeometry(scale_.rect(lbl1Place));
   lbl1_->setFont(fontFor({Face::mincho, 11.25}, scale_));
   lbl1_->setBorderWidth(scale_.borderPixels());

@@ -11,11 +11,18 @@ namespace pamuroko::ui {
 class LabelBox;
 
 // The instructions window Form2: the text in lbl1 and the button "わかりました".
+// Its client area keeps the layout's proportions at any window size,
+// centred with even margins.
 class InstructionsWindow final : public QWidget {
   Q_OBJECT
 
  public:
+  // Opens at the layout's size at the given scale.
   explicit InstructionsWindow(const TwipScale& scale);
+
+  const TwipScale& scale() const { return scale_; }
+  // The client area of the layout, at the window's scale.
+  QWidget* page() const { return page_; }
 
   LabelBox* lbl1() const { return lbl1_; }
   QPushButton* command1() const { return command1_; }
@@ -25,12 +32,14 @@ class InstructionsWindow final : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // Sizes, places, fonts and borders.
   void applyScale();
 
   TwipScale scale_;
+  QWidget* page_;
   LabelBox* lbl1_;
   QPushButton* command1_;
 };

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QResizeEvent>
 
 #include "fonts.h"
 #include "twip_scale.h"
@@ -20,12 +21,20 @@ MenuWindow::MenuWindow(const TwipScale& scale) : scale_(scale) {
   setCentralWidget(new QWidget(this));
   move(scale.pixels(mainWindow.left), scale.pixels(mainWindow.top));
   applyScale();
+  // The client area below the bar opens at its layout size.
+  resize(scale.pixels(mainWindow.width), menuBar()->sizeHint().height() + scale.pixels(mainWindow.height));
+  setMinimumWidth(scale.pixels(mainWindow.width / 2));
 }
 
-void MenuWindow::applyScale() {
-  menuBar()->setFont(fontFor({Face::gothic, 9, false, false}, scale_));
-  centralWidget()->setFixedSize(scale_.size(mainWindow.width, mainWindow.height));
+void MenuWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // The width alone: the bar's height follows its font, and the client
+  // area below it holds nothing.
+  scale_ = TwipScale(static_cast<double>(event->size().width()) / mainWindow.width);
+  applyScale();
 }
+
+void MenuWindow::applyScale() { menuBar()->setFont(fontFor({Face::gothic, 9, false, false}, scale_)); }
 
 void MenuWindow::closeEvent(QCloseEvent* event) {
   // The program decides what a close box does and hides the window itself.

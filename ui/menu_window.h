@@ -9,12 +9,17 @@ class QAction;
 namespace pamuroko::ui {
 
 // The menu window main: a caption and a menu bar of three items that act
-// as soon as they are clicked.
+// as soon as they are clicked. The bar keeps the toolkit's look; its font
+// follows the window's width, across which it runs, so that enlarging the
+// window enlarges its items as the other windows enlarge their contents.
 class MenuWindow final : public QMainWindow {
   Q_OBJECT
 
  public:
+  // Opens with a client area of the layout's size at the given scale.
   explicit MenuWindow(const TwipScale& scale);
+
+  const TwipScale& scale() const { return scale_; }
 
   QAction* asobikata() const { return asobikata_; }  // "あそびかた"
   QAction* game() const { return game_; }            // "ゲーム"
@@ -25,9 +30,10 @@ class MenuWindow final : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // The client area's size and the menu's font.
+  // The menu's font.
   void applyScale();
 
   TwipScale scale_;

@@ -1,6 +1,7 @@
 #include "shell.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QPushButton>
 
 #include "clock_view.h"
@@ -12,6 +13,11 @@
 
 namespace pamuroko::ui {
 
+namespace {
+// Windows open on the primary screen.
+TwipScale screenScale() { return TwipScale::ofScreen(QGuiApplication::primaryScreen()); }
+}  // namespace
+
 Shell::Shell(LocalClock& clock, RandomSource& random) : app_(clock, random, clockCanvas_) {
   timer1_.setInterval(intervals::timer1Ms);
   timer2_.setInterval(intervals::timer2Ms);
@@ -20,7 +26,7 @@ Shell::Shell(LocalClock& clock, RandomSource& random) : app_(clock, random, cloc
   connect(&timer2_, &QTimer::timeout, this, &Shell::timer2Tick);
   connect(&timer3_, &QTimer::timeout, this, &Shell::timer3Tick);
 
-  menu_ = std::make_unique<MenuWindow>(TwipScale{});
+  menu_ = std::make_unique<MenuWindow>(screenScale());
   connect(menu_->asobikata(), &QAction::triggered, this, [this] { apply(app_.mnuasobikataClick()); });
   connect(menu_->game(), &QAction::triggered, this, [this] { apply(app_.mnugameClick()); });
   connect(menu_->end(), &QAction::triggered, this, [this] { apply(app_.mnuendClick()); });
@@ -74,7 +80,7 @@ void Shell::showWindows() {
 
 GameWindow& Shell::gameWindowMade() {
   if (game_) return *game_;
-  game_ = std::make_unique<GameWindow>(TwipScale{}, clockCanvas_);
+  game_ = std::make_unique<GameWindow>(screenScale(), clockCanvas_);
   game_->showState(app_.form1().state());
   connect(game_.get(), &GameWindow::cardPressed, this,
           [this](int index, int button) { apply(app_.form1().lbl5MouseDown(index, button)); });
@@ -88,7 +94,7 @@ GameWindow& Shell::gameWindowMade() {
 
 InstructionsWindow& Shell::instructionsWindowMade() {
   if (instructions_) return *instructions_;
-  instructions_ = std::make_unique<InstructionsWindow>(TwipScale{});
+  instructions_ = std::make_unique<InstructionsWindow>(screenScale());
   instructions_->lbl1()->setCaption(toQString(app_.state().lbl1Caption));
   connect(instructions_->command1(), &QPushButton::clicked, this, [this] { apply(app_.command1Click()); });
   connect(instructions_.get(), &InstructionsWindow::closeRequested, this, [this] { apply(app_.form2Close()); });

@@ -6,6 +6,8 @@
 
 #include "layout.h"
 
+class QScreen;
+
 namespace pamuroko::ui {
 
 // The one mapping from twips to the windows' logical pixels. Everything the
@@ -18,10 +20,20 @@ class TwipScale {
 
   explicit TwipScale(double pixelsPerTwip = 1.0 / twipsPerDesignPixel) : pixelsPerTwip_(pixelsPerTwip) {}
 
+  // The screen's own scale: twips are 1/1440 inch, and the logical dpi
+  // already leaves out the device pixel ratio Qt applies itself (from
+  // QT_SCALE_FACTOR or, on X11, Xft.dpi). Where Qt rounds that ratio, the
+  // rest stays in the logical dpi, so the product is the user's whole scale.
+  static TwipScale ofScreen(const QScreen* screen);
+  // The largest scale at which an area of the given twips fits the size.
+  static TwipScale fitting(QSize available, int widthTwips, int heightTwips);
+
   double pixelsPerTwip() const { return pixelsPerTwip_; }
 
   int pixels(int twips) const;
   QSize size(int widthTwips, int heightTwips) const;
+  // An area of the given twips at this scale, centred in the size with even margins.
+  QRect centred(QSize available, int widthTwips, int heightTwips) const;
   // Each edge is rounded on its own, so controls that touch or overlap by a
   // few twips keep doing so at every scale.
   QRect rect(const Rect& twips) const;
