@@ -31,6 +31,13 @@ bool dark(unsigned long pixel) {
   return r * 3 + g * 6 + b < 100 * 10;
 }
 
+bool mostlyLight(XImage* image, int width, int height) {
+  int darkCount = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) darkCount += dark(XGetPixel(image, x, y)) ? 1 : 0;
+  return darkCount * 10 < width * height;
+}
+
 int millisecondsUntil(Deadline deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
   return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
@@ -88,7 +95,8 @@ std::optional<std::vector<XPoint>> XWatch::menuItems(Window window, int count, D
     const int width = attributes.width;
     const int height = std::min(attributes.height, 60);
     const Image image = grab(display_, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height));
-    if (image) {
+    // Until the window is painted it shows black, no captions on a light bar.
+    if (image && mostlyLight(image.get(), width, height)) {
       // The first band of rows with dark pixels is the line of captions.
       int top = -1, bottom = -1;
       for (int y = 0; y < height && (bottom < 0 || y - bottom <= 2); ++y) {

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Measures the whole program against the floor, a bare Qt window with the
+# same menu bar, on a private Xvfb server: start-up to the menu window
+# mapped, peak memory, "ゲーム" to the dealt cards on screen, and CPU time
+# while the stopwatch runs. The two programs take turns, session by session.
+#
+#   BENCH_REPS         measured sessions of each program (default 11)
+#   BENCH_CPU_REPS     how many of them also watch the CPU (default 3)
+#   BENCH_CPU_SECONDS  length of that watch (default 60)
+#   BENCH_BUILD_DIR    build directory (default build/bench), built when needed
+#   BENCH_GAME         the program (default $BENCH_BUILD_DIR/app/pamuroko)
+#
+# Exits 1 when a target is missed.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+reps=${BENCH_REPS:-11}
+cpu_reps=${BENCH_CPU_REPS:-3}
+cpu_seconds=${BENCH_CPU_SECONDS:-60}
+build=${BENCH_BUILD_DIR:-$root/build/bench}
+game=${BENCH_GAME:-$build/app/pamuroko}
+floor=$build/bench/pamuroko-floor
+probe=$build/bench/pamuroko-session-probe
+
+# What this script itself needs beyond the project's build tools.
+packages=(xvfb libx11-dev libxtst-dev libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+  else
+    echo "Please install: sudo apt-get install ${missing[*]}" >&2
+    exit 2
+  fi
+fi
+
+if [ ! -x "$floor" ] || [ ! -x "$probe" ] || [ ! -x "$game" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAMUROKO_BUILD_BENCH=ON >/dev/null
+  cmake --build "$build" --target pamuroko pamuroko-floor pamuroko-session-probe >/dev/null
+fi
+
+work=$(mktemp -d)
+mkdir -m 700 "$work/runtime"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+unset WAYLAND_DISPLAY
+
+# The dealt cards are on screen once the purple of the top tier (0x800080)
+# shows in the pixel column through its middle: card 57 at 5565 twips, 1905
+# wide, 15 twips a pixel.
+session() {  # program, watch the CPU (0/1)
+  local cpu=0
+  [ "$2" -eq 1 ] && cpu=$cpu_seconds
+  if [ "$1" = game ]; then
+    "$probe" --title "ぱむろこ" --game-title "ぱむろこゲーム" --shown-colour 800080 --shown-column 434 \
+      --cpu-seconds "$cpu" --server-pid "$server" -- "$game"
+  else
+    "$probe" --title "ぱむろこ" --cpu-seconds "$cpu" --server-pid "$server" -- "$floor"
+  fi
+}
+
+echo "Sessions: $reps of each program after one warm-up each, $cpu_reps of them watching the CPU for ${cpu_seconds} s."
+for rep in $(seq 0 "$reps"); do
+  order=(floor game)
+  [ $((rep % 2)) -eq 1 ] && order=(game floor)
+  for program in "${order[@]}"; do
+    watch_cpu=0
+    [ "$rep" -ge 1 ] && [ "$rep" -le "$cpu_reps" ] && watch_cpu=1
+    line=$(session "$program" "$watch_cpu") || { echo "$program session failed: $line" >&2; exit 1; }
+    [ "$rep" -ge 1 ] && echo "$program $line" >>"$work/sessions"
+    printf '.'
+  done
+done
+echo
+
+LC_ALL=C awk -v cpu_seconds="$cpu_seconds" '
+  function median(program, key,   n, i, j, t, v, count) {
+    count = 0
+    for (i = 1; i <= rows[program]; i++) {
+      v = value[program, i, key]
+      if (v != "" && v != "na") list[++count] = v + 0
+    }
+    if (count == 0) return "na"
+    for (i = 2; i <= count; i++) for (j = i; j > 1 && list[j - 1] > list[j]; j--) { t = list[j]; list[j] = list[j - 1]; list[j - 1] = t }
+    return count % 2 ? list[(count + 1) / 2] : (list[count / 2] + list[count / 2 + 1]) / 2
+  }
+  function show(x, format) { return x == "na" ? "n/a" : sprintf(format, x) }
+  function ratio(a, b) { return (a == "na" || b == "na" || b == 0) ? "n/a" : sprintf("%.3f", a / b) }
+  # Widths count bytes here (LC_ALL=C); each kana takes three bytes and two columns.
+  function row(name, g, f, format, target, met,   kana) {
+    kana = gsub(/\343/, "&", name)
+    printf "%-" (30 + kana) "s %10s %10s %8s   %-26s %s\n", name, show(g, format), show(f, format), ratio(g, f), target, met
+    if (met == "NO") missed = 1
+  }
+  {
+    rows[$1]++
+    for (i = 2; i <= NF; i++) { split($i, kv, "="); value[$1, rows[$1], kv[1]] = kv[2] }
+  }
+  END {
+    gs = median("game", "startup_ms"); fs = median("floor", "startup_ms")
+    gm = median("game", "peak_kib"); fm = median("floor", "peak_kib")
+    gm = gm == "na" ? gm : gm / 1024; fm = fm == "na" ? fm : fm / 1024
+    gc = median("game", "game_shown_ms"); gp = median("game", "game_mapped_ms")
+    gu = median("game", "cpu_percent"); fu = median("floor", "cpu_percent")
+    gx = median("game", "server_cpu_percent"); fx = median("floor", "server_cpu_percent")
+    printf "\n%-30s %10s %10s %8s   %-26s %s\n", "median", "game", "floor", "ratio", "target", "met"
+    row("start-up to menu mapped, ms", gs, fs, "%.1f", "<= 1.15 x floor", (gs != "na" && fs != "na" && gs <= 1.15 * fs) ? "yes" : "NO")
+    row("peak memory, MiB", gm, fm, "%.1f", sprintf("<= floor + 10 (%+.1f)", gm - fm), (gm != "na" && fm != "na" && gm <= fm + 10) ? "yes" : "NO")
+    row("ゲーム to cards shown, ms", gc, "na", "%.1f", "<= 50", (gc != "na" && gc <= 50) ? "yes" : "NO")
+    row("ゲーム to window mapped, ms", gp, "na", "%.1f", "", "")
+    row(sprintf("CPU over %s s, %% of a core", cpu_seconds), gu, fu, "%.4f", "<= 0.1 (game window open)", (gu != "na" && gu <= 0.1) ? "yes" : "NO")
+    row("X server CPU, same time, %", gx, fx, "%.4f", "", "")
+    exit missed
+  }' "$work/sessions"
