@@ -15,47 +15,20 @@ Changes Form1::take() {
   return taken;
 }
 
-void Form1::setCaption(int card, const Text& caption) {
+template <typename Value>
+void Form1::setCardField(int card, Value Card::*field, const Value& value) {
   Card& c = s_.lbl5[at(card)];
-  if (c.caption == caption) return;
-  c.caption = caption;
+  if (c.*field == value) return;
+  c.*field = value;
   changes_.cards.set(at(card));
 }
 
-void Form1::setBackground(int card, Colour colour) {
-  Card& c = s_.lbl5[at(card)];
-  if (c.background == colour) return;
-  c.background = colour;
-  changes_.cards.set(at(card));
-}
-
-void Form1::setTextColour(int card, Colour colour) {
-  Card& c = s_.lbl5[at(card)];
-  if (c.textColour == colour) return;
-  c.textColour = colour;
-  changes_.cards.set(at(card));
-}
-
-void Form1::setTop(int card, int top) {
-  Card& c = s_.lbl5[at(card)];
-  if (c.top == top) return;
-  c.top = top;
-  changes_.cards.set(at(card));
-}
-
-void Form1::setHeight(int card, int height) {
-  Card& c = s_.lbl5[at(card)];
-  if (c.height == height) return;
-  c.height = height;
-  changes_.cards.set(at(card));
-}
-
-void Form1::setCardVisible(int card, bool visible) {
-  Card& c = s_.lbl5[at(card)];
-  if (c.visible == visible) return;
-  c.visible = visible;
-  changes_.cards.set(at(card));
-}
+void Form1::setCaption(int card, const Text& caption) { setCardField(card, &Card::caption, caption); }
+void Form1::setBackground(int card, Colour colour) { setCardField(card, &Card::background, colour); }
+void Form1::setTextColour(int card, Colour colour) { setCardField(card, &Card::textColour, colour); }
+void Form1::setTop(int card, int top) { setCardField(card, &Card::top, top); }
+void Form1::setHeight(int card, int height) { setCardField(card, &Card::height, height); }
+void Form1::setCardVisible(int card, bool visible) { setCardField(card, &Card::visible, visible); }
 
 void Form1::setBottomShadow(int card, int top, bool visible) {
   Shadow& shadow = s_.kage1[at(card)];

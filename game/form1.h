@@ -55,6 +55,8 @@ class Form1 {
  private:
   Changes take();
 
+  template <typename Value>
+  void setCardField(int card, Value Card::*field, const Value& value);
   void setCaption(int card, const Text& caption);
   void setBackground(int card, Colour colour);
   void setTextColour(int card, Colour colour);
