@@ -43,8 +43,8 @@ bool platformLacksFeature(const QString& message) {
 }
 
 void keepWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if ((type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) && !platformLacksFeature(message))
-    warnings().push_back(message.toStdString());
+  if (platformLacksFeature(message)) return;
+  if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) warnings().push_back(message.toStdString());
   if (previousHandler) previousHandler(type, context, message);
 }
 
