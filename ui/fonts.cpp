@@ -19,6 +19,10 @@ const QStringList otherGothicFaces{QStringLiteral("Noto Sans CJK JP"),   QString
 }  // namespace
 
 void installFontSubstitutions() {
+  // The IPA faces have no bold; Qt draws their bold itself, but only below 64
+  // pixels unless told otherwise, and the cards' text passes that on a large
+  // window: the board would lose its weight as it grows.
+  if (!qEnvironmentVariableIsSet("QT_NO_SYNTHESIZED_BOLD_LIMIT")) qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
   // Any other face that writes Japanese comes last.
   QStringList anyJapanese;
   for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese))

@@ -17,7 +17,8 @@ struct FontSpec {
 };
 
 // Registers the stand-ins for the two faces: Debian's IPA faces first, then
-// other Japanese faces, so that kana never show as boxes.
+// other Japanese faces, so that kana never show as boxes. Bold stays bold at
+// every size.
 void installFontSubstitutions();
 
 QFont fontFor(const FontSpec& spec, const TwipScale& scale);

@@ -1,0 +1,179 @@
+// The windows at other sizes than the layout's: presses follow the scaled
+// picture, and the picture at twice the size is the layout's picture scaled.
+#include <QAction>
+#include <QImage>
+#include <QRegion>
+#include <QWindow>
+
+#include "clock_view.h"
+#include "fonts.h"
+#include "game_window.h"
+#include "label_box.h"
+#include "menu_window.h"
+#include "program.h"
+#include "shadow_box.h"
+
+using pamuroko::ui::testing::Program;
+
+namespace pamuroko::ui {
+
+namespace {
+
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+const QSize designSize(549, 435);
+
+// Two pictures match when no more than this share of their pixels differ by
+// more than this in a channel.
+constexpr int pictureTolerance = 64;
+constexpr double allowedShare = 0.012;
+
+// A program whose first game is dealt in table order, its game window at the given size.
+struct Game : Program {
+  explicit Game(QSize size) {
+    random.scriptIdentityDeal();
+    shell.menuWindow()->game()->trigger();
+    window().resize(size);
+    QApplication::processEvents();
+  }
+  GameWindow& window() { return *shell.gameWindow(); }
+  const Form1State& state() { return shell.app().form1().state(); }
+};
+
+// The part of a control no later sibling covers, as it is drawn.
+QRegion visiblePart(QWidget* control) {
+  QRegion part(control->geometry());
+  const QObjectList& siblings = control->parentWidget()->children();
+  for (qsizetype i = siblings.indexOf(control) + 1; i < siblings.size(); ++i) {
+    auto* above = qobject_cast<QWidget*>(siblings[i]);
+    if (above && above->isVisible()) part -= above->geometry();
+  }
+  return part;
+}
+
+// The centre of the largest rectangle of a region.
+QPoint centreOfLargest(const QRegion& region) {
+  QRect largest;
+  for (const QRect& r : region)
+    if (r.width() * r.height() > largest.width() * largest.height()) largest = r;
+  return largest.center();
+}
+
+// A press and its release as the window system delivers them, at a point of the window.
+void pressAt(GameWindow& window, QPoint point, Qt::MouseButton button) {
+  QTest::mousePress(window.windowHandle(), button, {}, point);
+  QTest::mouseRelease(window.windowHandle(), button, {}, point);
+}
+
+// The game window at a size, one minute and 23 seconds into the game, as drawn.
+QImage pictureAt(Game& game, QSize size) {
+  game.window().resize(size);
+  QApplication::processEvents();
+  game.shell.timer3Tick();  // the fresh face gets its hands back
+  return game.window().grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of pixels in which some channel differs by more than the tolerance.
+double differingShare(const QImage& a, const QImage& b, int tolerance) {
+  qint64 differing = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = rowA[x];
+      const QRgb q = rowB[x];
+      if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+          std::abs(qBlue(p) - qBlue(q)) > tolerance)
+        ++differing;
+    }
+  }
+  return static_cast<double>(differing) / (static_cast<double>(a.width()) * a.height());
+}
+
+}  // namespace
+
+class ScalingTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { installFontSubstitutions(); }
+
+  void boardFitsTheWindowCentred_data() { sizes(); }
+  void boardFitsTheWindowCentred() {
+    QFETCH(QSize, size);
+    Game game(size);
+    GameWindow& w = game.window();
+    QCOMPARE(w.size(), size);
+    const QRect board = w.board()->geometry();
+    // One side fills the window, the other has the same margin on both ends.
+    QVERIFY(board.width() == size.width() || board.height() == size.height());
+    QVERIFY(std::abs(board.left() - (size.width() - board.right() - 1)) <= 1);
+    QVERIFY(std::abs(board.top() - (size.height() - board.bottom() - 1)) <= 1);
+    QVERIFY(std::abs(board.width() * 6525.0 / board.height() - 8235.0) < 8235.0 / board.height() * 2);
+    // Every control keeps its place in twips: the farthest shadow ends at 7890, 6315.
+    const double perTwip = w.scale().pixelsPerTwip();
+    QVERIFY(std::abs(w.rightShadow(21)->geometry().right() + 1 - 7890 * perTwip) <= 0.5);
+    QVERIFY(std::abs(w.bottomShadow(21)->geometry().bottom() + 1 - 6315 * perTwip) <= 0.5);
+    QVERIFY(std::abs(w.pictokei()->width() - 1800 * perTwip) <= 0.5);
+  }
+
+  void pressesGoToTheTopmostCardUnderThePointer_data() { sizes(); }
+  void pressesGoToTheTopmostCardUnderThePointer() {
+    QFETCH(QSize, size);
+    Game game(size);
+    GameWindow& w = game.window();
+    int takeableCards = 0;
+    for (int i = 0; i < cardCount; ++i) {
+      const QRegion part = visiblePart(w.card(i));
+      if (part.isEmpty()) {
+        QVERIFY(covered(game.state().flags, i));  // wholly under the cards above
+        continue;
+      }
+      const QPoint centre = w.board()->mapTo(&w, centreOfLargest(part));
+      QCOMPARE(w.childAt(centre), w.card(i));
+      if (!takeable(game.state().flags, i)) continue;
+      ++takeableCards;
+
+      pressAt(w, centre, Qt::LeftButton);
+      QCOMPARE(game.state().joutai, 2);
+      QCOMPARE(game.state().ichimaime, i);
+      for (int j = 0; j < cardCount; ++j) QCOMPARE(game.state().lbl5[at(j)].background == colours::black, j == i);
+
+      pressAt(w, centre, Qt::RightButton);  // taken back
+      QCOMPARE(game.state().joutai, 1);
+    }
+    QVERIFY(takeableCards > 0);
+  }
+
+  void doubleSizeIsTheDesignPictureScaled() {
+    Game game(designSize);
+    game.clock.advance(83);  // both hands show
+    const QImage design = pictureAt(game, designSize);
+    const QImage doubled = pictureAt(game, designSize * 2);
+    QCOMPARE(doubled.size(), design.size() * 2);
+    const auto share = [&](const QImage& big) {
+      return differingShare(design, big.scaled(design.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                            pictureTolerance);
+    };
+    // Glyph edges and the clock's unsmoothed lines round differently at the
+    // two sizes; everything else matches.
+    const double differing = share(doubled);
+    QVERIFY2(differing < allowedShare, qPrintable(QString::number(differing)));
+    // The same comparison tells a picture half a layout pixel off.
+    const int halfLayoutPixel = qRound(doubled.devicePixelRatio());
+    QVERIFY(share(doubled.copy(halfLayoutPixel, 0, doubled.width(), doubled.height())) > allowedShare);
+  }
+
+ private:
+  static void sizes() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("layout size") << designSize;
+    QTest::newRow("wide, margins left and right") << QSize(1400, 700);
+    QTest::newRow("tall, margins above and below") << QSize(800, 900);
+  }
+};
+
+}  // namespace pamuroko::ui
+
+QTEST_MAIN(pamuroko::ui::ScalingTest)
+#include "scaling_test.moc"
