@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "board.h"
+#include "card_set.h"
+#include "pair_bound.h"
+#include "visited_set.h"
+
+namespace pamuroko::analyse {
+
+inline constexpr int pairCount = 32;
+
+// What a perfect player can do with a board.
+struct Verdict {
+  bool clearable = false;
+  int mostPairs = 0;  // all the pairs of the board when clearable
+  bool operator==(const Verdict&) const = default;
+};
+
+// Exhaustive search over the cards still on the board. Two orders of the
+// same pairs reach the same board, so each board is searched only once; a
+// board that cannot beat what is already known is not searched at all.
+class Search {
+ public:
+  Verdict solve(const Board& board);
+
+ private:
+  bool explore(CardSet remaining, CardSet takeable, std::uint64_t packed);
+
+  const Board* board_ = nullptr;
+  std::optional<PairBound> bound_;
+  int boardPairs_ = 0;
+  int mostPairs_ = 0;    // the most pairs any line seen so far has taken
+  int pairsToBeat_ = 0;  // a board that cannot take more is given up
+  VisitedSet visited_;
+};
+
+// Pairs that are safe to take at once: every card of an answer still on the
+// board is takeable. Taking more cards never blocks one, so some best line of
+// play takes these first.
+CardSet safeCards(const Board& board, CardSet remaining, CardSet takeable);
+
+}  // namespace pamuroko::analyse
