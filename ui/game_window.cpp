@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 #include <QWindow>
 
+#include "card_speech.h"
 #include "clock_view.h"
 #include "fonts.h"
 #include "label_box.h"
@@ -44,7 +45,8 @@ GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas) :
   setMinimumSize(scale.size(client.width / 2, client.height / 2));
 
   const QColor shadow = toQColor(layout::shadowColour);
-  const LabelBox::Style cardStyle{toQColor(layout::cardDesignBackground), Qt::black, true, Qt::AlignHCenter, false};
+  const LabelBox::Style cardStyle{
+      toQColor(layout::cardDesignBackground), Qt::black, true, Qt::AlignHCenter, false, QAccessible::Button};
   const auto makeCard = [&](int i) {
     cards_[at(i)] = new LabelBox(cardStyle, board_);
     connect(cards_[at(i)], &LabelBox::pressed, this, [this, i](int button) { emit cardPressed(i, button); });
@@ -62,13 +64,17 @@ GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas) :
   makeCard(0);
   rightShadows_[0] = new ShadowBox(shadow, board_);
   bottomShadows_[0] = new ShadowBox(shadow, board_);
-  label1_ = makeLabel(layout::label1, {toQColor(colours::cyan), toQColor(colours::red), true, Qt::AlignHCenter, false},
-                      label1Font);
+  label1_ =
+      makeLabel(layout::label1,
+                {toQColor(colours::cyan), toQColor(colours::red), true, Qt::AlignHCenter, false, QAccessible::Button},
+                label1Font);
   label1_->setCaption(QStringLiteral("とりけし"));
-  lbltyuui_ =
-      makeLabel(layout::lbltyuui, {toQColor(0xFF8080), toQColor(colours::red), true, Qt::AlignLeft, true}, windowFont);
-  lblmoto_ = makeLabel(layout::lblmoto, {toQColor(0x0080FF), toQColor(colours::white), true, Qt::AlignHCenter, false},
-                       windowFont);
+  lbltyuui_ = makeLabel(
+      layout::lbltyuui,
+      {toQColor(0xFF8080), toQColor(colours::red), true, Qt::AlignLeft, true, QAccessible::AlertMessage}, windowFont);
+  lblmoto_ = makeLabel(
+      layout::lblmoto,
+      {toQColor(0x0080FF), toQColor(colours::white), true, Qt::AlignHCenter, false, QAccessible::Button}, windowFont);
   lblmoto_->setCaption(QStringLiteral("もとにもどす"));
   for (int i = 1; i < cardCount; ++i) {
     bottomShadows_[at(i)] = new ShadowBox(shadow, board_);
@@ -78,6 +84,7 @@ GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas) :
   lbltime_ =
       makeLabel(layout::lbltime, {toQColor(0x80FFFF), toQColor(0x800080), true, Qt::AlignHCenter, false}, lbltimeFont);
   pictokei_ = new ClockView(clockCanvas, board_);
+  pictokei_->setAccessibleDescription(QStringLiteral("ストップウオッチ"));
   applyScale();
 }
 
@@ -132,7 +139,13 @@ void GameWindow::showChanges(const Form1State& state, const Changes& changes) {
     lbltyuui_->setCaption(toQString(state.lbltyuui.caption));
     lbltyuui_->setVisible(state.lbltyuui.visible);
   }
-  if (changes.timeLabel) lbltime_->setCaption(toQString(state.lbltime.caption));
+  // Taking a pair frees its neighbours, whose state a screen reader tells.
+  if (changes.cards.any()) describeCards(state);
+  if (changes.timeLabel) {
+    lbltime_->setCaption(toQString(state.lbltime.caption));
+    const QString elapsed = state.lbltime.caption.empty() ? QStringLiteral("00:00") : lbltime_->caption();
+    if (pictokei_->accessibleName() != elapsed) pictokei_->setAccessibleName(elapsed);
+  }
   pictokei_->setVisible(state.pictokeiVisible);
   if (changes.clockBox) pictokei_->update();
 }
@@ -145,6 +158,15 @@ void GameWindow::showCard(int index, const Card& card) {
   label->setBackground(toQColor(card.background));
   label->setTextColour(toQColor(card.textColour));
   label->setVisible(card.visible);
+  const QString name = spokenProblem(label->caption());
+  if (label->accessibleName() != name) label->setAccessibleName(name);
+}
+
+void GameWindow::describeCards(const Form1State& state) {
+  for (int i = 0; i < cardCount; ++i) {
+    const QString status = cardStatus(state, i);
+    if (cards_[at(i)]->accessibleDescription() != status) cards_[at(i)]->setAccessibleDescription(status);
+  }
 }
 
 void GameWindow::showShadow(QWidget* shadow, Rect& shown, const Rect& place, bool visible) {

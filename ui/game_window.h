@@ -67,6 +67,8 @@ class GameWindow final : public QWidget {
   // Places, sizes, fonts and borders of everything at the window's scale.
   void applyScale();
   void showCard(int index, const Card& card);
+  // Each card's accessible description: whether it can be taken.
+  void describeCards(const Form1State& state);
   void showShadow(QWidget* shadow, Rect& shown, const Rect& place, bool visible);
 
   TwipScale scale_;

@@ -34,6 +34,16 @@ void LabelBox::setCaption(const QString& caption) {
   if (caption_ == caption) return;
   caption_ = caption;
   update();
+  if (accessibleName().isEmpty()) {
+    // The caption is the label's name.
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+  }
+}
+
+void LabelBox::activate() {
+  emit pressed(1);
+  emit clicked();
 }
 
 void LabelBox::setBackground(const QColor& colour) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -21,6 +22,8 @@ class LabelBox final : public QWidget {
     bool border = true;
     Qt::Alignment alignment = Qt::AlignHCenter;
     bool wraps = false;  // breaks a caption wider than the box into lines
+    // What assistive technology is told the label is.
+    QAccessible::Role role = QAccessible::StaticText;
   };
 
   LabelBox(const Style& style, QWidget* parent);
@@ -31,6 +34,9 @@ class LabelBox final : public QWidget {
   void setBorderWidth(int pixels);
 
   const QString& caption() const { return caption_; }
+  QAccessible::Role accessibleRole() const { return style_.role; }
+  // A press and a click of the left button, as assistive technology asks for one.
+  void activate();
   // The area inside the border.
   QRect inside() const;
   // The area the caption's ink takes, as it is drawn; its number of lines.

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 
+#include "accessible_controls.h"
 #include "clock_view.h"
 #include "game_window.h"
 #include "instructions_window.h"
@@ -19,6 +20,7 @@ TwipScale screenScale() { return TwipScale::ofScreen(QGuiApplication::primaryScr
 }  // namespace
 
 Shell::Shell(LocalClock& clock, RandomSource& random) : app_(clock, random, clockCanvas_) {
+  installAccessibleControls();
   timer1_.setInterval(intervals::timer1Ms);
   timer2_.setInterval(intervals::timer2Ms);
   timer3_.setInterval(intervals::timer3Ms);
