@@ -19,8 +19,10 @@ const char* nameOf(Window w) {
 std::string describe(const WidgetEvent& e) {
   switch (e.kind) {
     case WidgetEvent::Kind::click:
-      return std::string("click button ") + std::to_string(e.button) + " on the " + nameOf(e.window) + " window at (" +
-             std::to_string(e.at.x()) + ", " + std::to_string(e.at.y()) + ")";
+    case WidgetEvent::Kind::doubleClick:
+      return std::string(e.kind == WidgetEvent::Kind::click ? "click" : "double click") + " button " +
+             std::to_string(e.button) + " on the " + nameOf(e.window) + " window at (" + std::to_string(e.at.x()) +
+             ", " + std::to_string(e.at.y()) + ")";
     case WidgetEvent::Kind::menuItem:
       return "menu item " + std::to_string(e.item);
     case WidgetEvent::Kind::close:

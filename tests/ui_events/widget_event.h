@@ -12,11 +12,12 @@ enum class Window { menu, game, instructions };
 // What a child can do to the real windows, and what time does to them.
 struct WidgetEvent {
   enum class Kind {
-    click,     // press and release of a button at a point of a window
-    menuItem,  // a click on an item of the menu bar: 0 あそびかた, 1 ゲーム, 2 おわり
-    close,     // the window's close box
-    tick,      // timeout of an active timer 1, 2 or 3
-    clock,     // the local clock moves by seconds
+    click,        // press and release of a button at a point of a window
+    doubleClick,  // two quick clicks there, the second one reported as a double click
+    menuItem,     // a click on an item of the menu bar: 0 あそびかた, 1 ゲーム, 2 おわり
+    close,        // the window's close box
+    tick,         // timeout of an active timer 1, 2 or 3
+    clock,        // the local clock moves by seconds
   };
   Kind kind = Kind::clock;
   Window window = Window::menu;

@@ -71,11 +71,14 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton
 
 // A press and its release on whatever lies uppermost at the point, as the
 // window system would deliver them.
-void click(QWidget* window, QPoint point, Qt::MouseButton button) {
+void click(QWidget* window, QPoint point, Qt::MouseButton button, bool twice = false) {
   QWidget* hit = window->childAt(point);
   QWidget* target = hit ? hit : window;
   const QPoint local = target->mapFrom(window, point);
   sendMouse(target, QEvent::MouseButtonPress, local, button, button);
+  sendMouse(target, QEvent::MouseButtonRelease, local, button, Qt::NoButton);
+  if (!twice) return;
+  sendMouse(target, QEvent::MouseButtonDblClick, local, button, button);
   sendMouse(target, QEvent::MouseButtonRelease, local, button, Qt::NoButton);
 }
 
@@ -123,6 +126,7 @@ const QTimer& WidgetRun::timer(int n) const {
 bool WidgetRun::deliverable(const WidgetEvent& e) const {
   switch (e.kind) {
     case WidgetEvent::Kind::click:
+    case WidgetEvent::Kind::doubleClick:
     case WidgetEvent::Kind::close: {
       const QWidget* window = windowOf(e.window);
       return window && window->isVisible();
@@ -141,7 +145,11 @@ ev::Event WidgetRun::gameEventOf(const WidgetEvent& e) const {
   using ev::Kind;
   const ev::Event nothing = ev::clockMove(0);
   switch (e.kind) {
-    case WidgetEvent::Kind::click: {
+    // A second press at once on the same control changes nothing more: the
+    // card is already black, flying or refused, the cancel already done, the
+    // window already left. A double click is judged as one click.
+    case WidgetEvent::Kind::click:
+    case WidgetEvent::Kind::doubleClick: {
       const QWidget* hit = windowOf(e.window)->childAt(e.at);
       if (e.window == Window::game) {
         const GameWindow* game = shell_.gameWindow();
@@ -170,7 +178,8 @@ ev::Event WidgetRun::gameEventOf(const WidgetEvent& e) const {
 void WidgetRun::send(const WidgetEvent& e) {
   switch (e.kind) {
     case WidgetEvent::Kind::click:
-      click(windowOf(e.window), e.at, qtButton(e.button));
+    case WidgetEvent::Kind::doubleClick:
+      click(windowOf(e.window), e.at, qtButton(e.button), e.kind == WidgetEvent::Kind::doubleClick);
       break;
     case WidgetEvent::Kind::menuItem: {
       QMenuBar* bar = shell_.menuWindow()->menuBar();
@@ -255,7 +264,7 @@ std::optional<std::string> WidgetRun::windowsAgainstState() const {
 }
 
 WidgetEvent WidgetRun::clickAt(Window window, QWidget* widget, int button) {
-  WidgetEvent e{WidgetEvent::Kind::click, window, {}, button, 0, 0};
+  WidgetEvent e{chance(0.1) ? WidgetEvent::Kind::doubleClick : WidgetEvent::Kind::click, window, {}, button, 0, 0};
   e.at = widget->mapTo(windowOf(window), widget->rect().center());
   return e;
 }
@@ -265,7 +274,12 @@ WidgetEvent WidgetRun::anyClick(Window window) {
   QWidget* w = windowOf(window);
   // The menu's client area lies under its menu bar.
   const QRect area = window == Window::menu ? shell_.menuWindow()->centralWidget()->geometry() : w->rect();
-  WidgetEvent e{WidgetEvent::Kind::click, window, {}, buttons[at(below(buttons.size()))], 0, 0};
+  WidgetEvent e{chance(0.1) ? WidgetEvent::Kind::doubleClick : WidgetEvent::Kind::click,
+                window,
+                {},
+                buttons[at(below(buttons.size()))],
+                0,
+                0};
   e.at = QPoint(area.left() + below(area.width()), area.top() + below(area.height()));
   return e;
 }
