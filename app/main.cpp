@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "fonts.h"
 #include "shell.h"
@@ -6,6 +7,10 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // The launcher's name, so that the desktop pairs the windows with it.
+  const QString appId = QStringLiteral("io.github.pamuroko.Pamuroko");
+  QGuiApplication::setDesktopFileName(appId);
+  QApplication::setWindowIcon(QIcon::fromTheme(appId, QIcon(QStringLiteral(":/icons/%1.svg").arg(appId))));
   // Windows are only hidden and shown; the program ends by "おわり" alone.
   QApplication::setQuitOnLastWindowClosed(false);
   pamuroko::ui::installFontSubstitutions();
