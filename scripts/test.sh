@@ -20,3 +20,6 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp" \
 
 # The launcher, the metainfo and the Debian package.
 scripts/check-package.sh
+
+# One widget scenario under Valgrind's memcheck.
+scripts/memcheck.sh
