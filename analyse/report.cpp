@@ -19,7 +19,7 @@ double share(std::uint64_t part, std::uint64_t whole) {
 
 std::string intervalText(std::uint64_t successes, std::uint64_t trials) {
   const Interval interval = wilson95(successes, trials);
-  return fixed(100 * interval.low, 2) + " to " + percent(interval.high, 2);
+  return fixed(100 * interval.low, 3) + " to " + percent(interval.high, 3);
 }
 
 // A label and one cell for each shuffle.
@@ -32,11 +32,12 @@ void row(std::ostream& out, const std::string& label, const Results& results, Ce
 
 std::uint64_t unclearable(const Tally& tally) { return tally.deals - tally.clearable(); }
 
-double meanPairsWhenStuck(const Tally& tally) {
+// The mean of the pairs taken over `deals` deals, up to `most` pairs.
+double meanPairs(const PairCounts& counts, std::uint64_t deals, int most = pairCount) {
   double sum = 0;
-  for (int pairs = 0; pairs < pairCount; ++pairs)
-    sum += pairs * static_cast<double>(tally.perfect[static_cast<std::size_t>(pairs)]);
-  return unclearable(tally) == 0 ? 0.0 : sum / static_cast<double>(unclearable(tally));
+  for (int pairs = 0; pairs <= most; ++pairs)
+    sum += pairs * static_cast<double>(counts[static_cast<std::size_t>(pairs)]);
+  return deals == 0 ? 0.0 : sum / static_cast<double>(deals);
 }
 
 }  // namespace
@@ -52,12 +53,17 @@ void printTable(std::ostream& out, const Results& results, std::uint64_t seed) {
       [](Shuffle, const Tally& t) { return percent(share(t.finishedByGreedy(), t.deals), 3); });
   row(out, "  95 % interval (Wilson)", results,
       [](Shuffle, const Tally& t) { return intervalText(t.finishedByGreedy(), t.deals); });
+  row(out, "  mean pairs the greedy child takes", results,
+      [](Shuffle, const Tally& t) { return fixed(meanPairs(t.greedy, t.deals), 2); });
   row(out, "unclearable deals", results, [](Shuffle, const Tally& t) { return std::to_string(unclearable(t)); });
   row(out, "  mean of the most pairs", results,
-      [](Shuffle, const Tally& t) { return fixed(meanPairsWhenStuck(t), 2); });
+      [](Shuffle, const Tally& t) { return fixed(meanPairs(t.perfect, unclearable(t), pairCount - 1), 2); });
 
   out << "\nthe most pairs a perfect player can take on an unclearable deal\n";
   out << "(deals, and their share of the unclearable deals)\n";
+  bool anyStuck = false;
+  for (const Tally& tally : results) anyStuck = anyStuck || unclearable(tally) != 0;
+  if (!anyStuck) out << "  none: every deal can be cleared\n";
   for (int pairs = 0; pairs < pairCount; ++pairs) {
     const auto p = static_cast<std::size_t>(pairs);
     bool seen = false;

@@ -20,21 +20,25 @@ struct Verdict {
 };
 
 // Exhaustive search over the cards still on the board. Two orders of the
-// same pairs reach the same board, so each board is searched only once; a
-// board that cannot beat what is already known is not searched at all.
+// same pairs reach the same board, so a board found to lead nowhere is never
+// searched again; a board that cannot beat what is already known is not
+// searched at all.
 class Search {
  public:
   Verdict solve(const Board& board);
 
  private:
-  bool explore(CardSet remaining, CardSet takeable, std::uint64_t packed);
+  enum class Outcome { cleared, stuck, outOfTime };
+  Outcome explore(CardSet remaining, CardSet takeable, std::uint64_t packed);
 
   const Board* board_ = nullptr;
   std::optional<PairBound> bound_;
   int boardPairs_ = 0;
   int mostPairs_ = 0;    // the most pairs any line seen so far has taken
   int pairsToBeat_ = 0;  // a board that cannot take more is given up
-  VisitedSet visited_;
+  std::uint64_t attempt_ = 0;
+  std::uint64_t boardsLeft_ = 0;  // boards this attempt may still search
+  VisitedSet stuck_;
 };
 
 // Pairs that are safe to take at once: every card of an answer still on the

@@ -36,7 +36,6 @@ TakeRules::TakeRules() {
       CardRule& rule = rules_[static_cast<std::size_t>(card)];
       if (rule.influenceCount == maxInfluences) throw std::logic_error("a card with more than three neighbours");
       rule.influences[static_cast<std::size_t>(rule.influenceCount++)] = static_cast<std::int8_t>(k);
-      influenced_[static_cast<std::size_t>(k)] |= cardBit(card);
     }
   }
   for (int card = 0; card < cardCount; ++card) {
@@ -50,6 +49,12 @@ TakeRules::TakeRules() {
         }
       if (pamuroko::takeable(flags, card)) rule.takeableBySubset |= static_cast<std::uint8_t>(1U << subset);
     }
+    // A flag can change without changing the verdict (the left side of a
+    // card whose right side is always free).
+    for (int j = 0; j < rule.influenceCount; ++j)
+      for (unsigned subset = 0; subset < 1U << rule.influenceCount; ++subset)
+        if ((rule.takeableBySubset >> subset & 1U) != (rule.takeableBySubset >> (subset ^ 1U << j) & 1U))
+          frees_[static_cast<std::size_t>(rule.influences[static_cast<std::size_t>(j)])] |= cardBit(card);
   }
   // A card that is not takeable beside one other card alone needs that card
   // gone first; what that card needs gone comes before, too.
@@ -96,7 +101,7 @@ CardSet TakeRules::takeableAmong(CardSet remaining) const {
 CardSet TakeRules::afterRemoval(CardSet before, CardSet remaining, CardSet removed) const {
   CardSet touched = 0;
   for (CardSet left = removed; left != 0; left &= left - 1)
-    touched |= influenced_[static_cast<std::size_t>(lowestCard(left))];
+    touched |= frees_[static_cast<std::size_t>(lowestCard(left))];
   touched &= remaining;
   CardSet result = before & remaining & ~touched;
   for (CardSet left = touched; left != 0; left &= left - 1) {

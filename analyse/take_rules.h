@@ -21,6 +21,8 @@ class TakeRules {
   CardSet mustLeaveBefore(int card) const { return before_[static_cast<std::size_t>(card)]; }
   // The cards that wait for a card to leave: those it covers, and under them.
   CardSet waitingFor(int card) const { return waiting_[static_cast<std::size_t>(card)]; }
+  // The cards whose takeability can change when a card leaves.
+  CardSet frees(int card) const { return frees_[static_cast<std::size_t>(card)]; }
   // Whether two cards can ever be takeable at the same time.
   bool takeableTogether(int a, int b) const;
   CardSet takeableAmong(CardSet remaining) const;
@@ -42,7 +44,7 @@ class TakeRules {
   };
 
   std::array<CardRule, 64> rules_{};
-  std::array<CardSet, 64> influenced_{};  // the cards each card's removal can free
+  std::array<CardSet, 64> frees_{};
   std::array<CardSet, 64> before_{};
   std::array<CardSet, 64> waiting_{};
 };

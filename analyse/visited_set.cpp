@@ -4,6 +4,8 @@ namespace pamuroko::analyse {
 
 namespace {
 constexpr std::size_t initialSlots = std::size_t{1} << 12;
+constexpr std::size_t mostSlots = std::size_t{1} << 22;  // 64 MiB
+constexpr std::size_t longestProbe = 16;
 }  // namespace
 
 VisitedSet::VisitedSet() : slots_(initialSlots) {}
@@ -23,17 +25,30 @@ std::size_t VisitedSet::slotOf(CardSet key) const {
   return static_cast<std::size_t>(mixed >> 17) & (slots_.size() - 1);
 }
 
-bool VisitedSet::insert(CardSet remaining) {
-  if (2 * (size_ + 1) > slots_.size()) grow();
-  for (std::size_t i = slotOf(remaining);; i = (i + 1) & (slots_.size() - 1)) {
-    Slot& slot = slots_[i];
+bool VisitedSet::contains(CardSet remaining) const {
+  const std::size_t home = slotOf(remaining);
+  for (std::size_t probe = 0; probe < longestProbe; ++probe) {
+    const Slot& slot = slots_[(home + probe) & (slots_.size() - 1)];
+    if (slot.generation != generation_) return false;
+    if (slot.key == remaining) return true;
+  }
+  return false;
+}
+
+void VisitedSet::insert(CardSet remaining) {
+  if (2 * (size_ + 1) > slots_.size() && slots_.size() < mostSlots) grow();
+  const std::size_t home = slotOf(remaining);
+  for (std::size_t probe = 0; probe < longestProbe; ++probe) {
+    Slot& slot = slots_[(home + probe) & (slots_.size() - 1)];
     if (slot.generation != generation_) {
       slot = Slot{remaining, generation_};
       ++size_;
-      return true;
+      return;
     }
-    if (slot.key == remaining) return false;
+    if (slot.key == remaining) return;
   }
+  // Full around here: the newest board takes the place of an old one.
+  slots_[home] = Slot{remaining, generation_};
 }
 
 void VisitedSet::grow() {

@@ -7,15 +7,17 @@
 
 namespace pamuroko::analyse {
 
-// The boards a search has already seen, keyed by the cards still on them.
-// Emptied in constant time between deals, so one set serves a whole thread.
+// The boards a search has found to lead nowhere, keyed by the cards still on
+// them. Emptied in constant time between deals, so one set serves a whole
+// thread. Past a few million boards it forgets old ones instead of growing:
+// a forgotten board is only searched again.
 class VisitedSet {
  public:
   VisitedSet();
 
   void clear();
-  // False when the board was already there.
-  bool insert(CardSet remaining);
+  bool contains(CardSet remaining) const;
+  void insert(CardSet remaining);
 
  private:
   struct Slot {
