@@ -17,6 +17,19 @@ struct Move {
 constexpr int mostMoves = answerCount * 8 * 7 / 2;
 using Moves = std::array<Move, mostMoves>;
 
+// Takes back the groups a board added to the path when its search ends.
+class PathMark {
+ public:
+  explicit PathMark(std::vector<CardSet>& path) : path_(path), length_(path.size()) {}
+  ~PathMark() { path_.resize(length_); }
+  PathMark(const PathMark&) = delete;
+  PathMark& operator=(const PathMark&) = delete;
+
+ private:
+  std::vector<CardSet>& path_;
+  std::size_t length_;
+};
+
 constexpr std::uint64_t firstAttemptBoards = 2000;
 constexpr std::uint64_t lastLimitedAttempt = 16;
 
@@ -51,6 +64,8 @@ Verdict Search::solve(const Board& board) {
   const std::uint64_t packed = bound_->packed(start);
   boardPairs_ = cardsIn(start) / 2;
   mostPairs_ = 0;
+  path_.clear();
+  line_.clear();
 
   // First only a clearing line counts, which cuts off most of the boards.
   // A few deals send the first choices into a long dead end; short attempts
@@ -75,14 +90,19 @@ Verdict Search::solve(const Board& board) {
 
 Search::Outcome Search::explore(CardSet remaining, CardSet takeable, std::uint64_t packed) {
   const TakeRules& rules = TakeRules::game();
+  const PathMark mark(path_);
   for (CardSet safe; (safe = safeCards(*board_, remaining, takeable)) != 0;) {
+    path_.push_back(safe);
     remaining &= ~safe;
     takeable = rules.afterRemoval(takeable, remaining, safe);
     packed &= ~bound_->packed(safe);
   }
   const int taken = boardPairs_ - cardsIn(remaining) / 2;
   mostPairs_ = std::max(mostPairs_, taken);
-  if (remaining == 0) return Outcome::cleared;
+  if (remaining == 0) {
+    line_ = path_;
+    return Outcome::cleared;
+  }
   if (taken + bound_->pairsLeft(remaining, packed) <= std::max(pairsToBeat_, mostPairs_)) return Outcome::stuck;
   if (stuck_.contains(remaining)) return Outcome::stuck;
   if (boardsLeft_ == 0) return Outcome::outOfTime;
@@ -122,7 +142,9 @@ Search::Outcome Search::explore(CardSet remaining, CardSet takeable, std::uint64
   for (int i = 0; i < moveCount; ++i) {
     const CardSet pair = moves[static_cast<std::size_t>(i)].pair;
     const CardSet next = remaining & ~pair;
+    path_.push_back(pair);
     const Outcome outcome = explore(next, rules.afterRemoval(takeable, next, pair), packed & ~bound_->packed(pair));
+    path_.pop_back();
     if (outcome != Outcome::stuck) return outcome;
   }
   stuck_.insert(remaining);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "board.h"
 #include "card_set.h"
@@ -26,6 +27,9 @@ struct Verdict {
 class Search {
  public:
   Verdict solve(const Board& board);
+  // After a board found clearable: the cards taken in turn, a group at a
+  // time. The cards of a group are takeable together and pair up by answer.
+  const std::vector<CardSet>& clearingLine() const { return line_; }
 
  private:
   enum class Outcome { cleared, stuck, outOfTime };
@@ -39,6 +43,8 @@ class Search {
   std::uint64_t attempt_ = 0;
   std::uint64_t boardsLeft_ = 0;  // boards this attempt may still search
   VisitedSet stuck_;
+  std::vector<CardSet> path_;  // the groups taken on the way to this board
+  std::vector<CardSet> line_;
 };
 
 // Pairs that are safe to take at once: every card of an answer still on the

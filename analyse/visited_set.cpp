@@ -47,6 +47,11 @@ void VisitedSet::insert(CardSet remaining) {
     }
     if (slot.key == remaining) return;
   }
+  if (slots_.size() < mostSlots) {
+    grow();
+    insert(remaining);
+    return;
+  }
   // Full around here: the newest board takes the place of an old one.
   slots_[home] = Slot{remaining, generation_};
 }
