@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
 
 namespace pamuroko::ui {
@@ -47,6 +48,11 @@ QFont fontFor(const FontSpec& spec, const TwipScale& scale) {
   font.setItalic(spec.italic);
   font.setStyleHint(spec.face == Face::gothic ? QFont::SansSerif : QFont::Serif);
   return font;
+}
+
+double linePitch(const FontSpec& spec, const TwipScale& scale) {
+  const int designPitch = QFontMetrics(fontFor(spec, TwipScale{})).height();
+  return designPitch * scale.pixelsPerTwip() * TwipScale::twipsPerDesignPixel;
 }
 
 }  // namespace pamuroko::ui

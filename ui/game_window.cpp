@@ -101,12 +101,15 @@ void GameWindow::applyScale() {
   for (const PlacedLabel& placed : labels_) {
     placed.label->setGeometry(scale_.rect(placed.place));
     placed.label->setFont(fontFor(placed.font, scale_));
+    placed.label->setLinePitch(linePitch(placed.font, scale_));
     placed.label->setBorderWidth(scale_.borderPixels());
   }
   const QFont cardQFont = fontFor(cardFont, scale_);
+  const double cardPitch = linePitch(cardFont, scale_);
   for (int i = 0; i < cardCount; ++i) {
     cards_[at(i)]->setGeometry(scale_.rect(cardPlaces_[at(i)]));
     cards_[at(i)]->setFont(cardQFont);
+    cards_[at(i)]->setLinePitch(cardPitch);
     cards_[at(i)]->setBorderWidth(scale_.borderPixels());
     bottomShadows_[at(i)]->setGeometry(scale_.rect(bottomShadowPlaces_[at(i)]));
     rightShadows_[at(i)]->setGeometry(scale_.rect(rightShadowPlaces_[at(i)]));

@@ -44,7 +44,9 @@ void InstructionsWindow::resizeEvent(QResizeEvent* event) {
 void InstructionsWindow::applyScale() {
   page_->setGeometry(scale_.centred(size(), form2.width, form2.height));
   lbl1_->setGeometry(scale_.rect(lbl1Place));
-  lbl1_->setFont(fontFor({Face::mincho, 11.25}, scale_));
+  const FontSpec lbl1Font{Face::mincho, 11.25};
+  lbl1_->setFont(fontFor(lbl1Font, scale_));
+  lbl1_->setLinePitch(linePitch(lbl1Font, scale_));
   lbl1_->setBorderWidth(scale_.borderPixels());
   command1_->setGeometry(scale_.rect(command1Place));
   command1_->setFont(fontFor({Face::gothic, 9.75}, scale_));

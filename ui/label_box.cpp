@@ -58,6 +58,12 @@ void LabelBox::setTextColour(const QColor& colour) {
   update();
 }
 
+void LabelBox::setLinePitch(double pixels) {
+  if (linePitch_ == pixels) return;
+  linePitch_ = pixels;
+  update();
+}
+
 void LabelBox::setBorderWidth(int pixels) {
   if (borderWidth_ == pixels) return;
   borderWidth_ = pixels;
@@ -88,7 +94,7 @@ QRect LabelBox::inside() const {
 
 LabelBox::Laid LabelBox::layOutCaption(QPainter* painter) const {
   const QRect box = inside();
-  const int pitch = QFontMetrics(font()).height();
+  const double pitch = linePitch_ > 0 ? linePitch_ : QFontMetrics(font()).height();
   QTextOption option(style_.alignment);
   option.setWrapMode(style_.wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
   Laid laid;
@@ -96,7 +102,7 @@ LabelBox::Laid LabelBox::layOutCaption(QPainter* painter) const {
   QStringList paragraphs = caption_.split(u'\n');
   // A caption ending in a line break has no empty line after it.
   if (paragraphs.size() > 1 && paragraphs.back().isEmpty()) paragraphs.pop_back();
-  int y = 0;
+  double y = 0;
   for (const QString& paragraph : paragraphs) {
     QTextLayout layout(paragraph, font());
     layout.setTextOption(option);

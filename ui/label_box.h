@@ -32,6 +32,9 @@ class LabelBox final : public QWidget {
   void setBackground(const QColor& colour);
   void setTextColour(const QColor& colour);
   void setBorderWidth(int pixels);
+  // The distance from one line of the caption to the next; the font's
+  // height until set.
+  void setLinePitch(double pixels);
 
   const QString& caption() const { return caption_; }
   QAccessible::Role accessibleRole() const { return style_.role; }
@@ -58,13 +61,14 @@ class LabelBox final : public QWidget {
     QRect bounds;
     int lines = 0;
   };
-  // Lays the caption out line by line, one font height apart, and draws it
+  // Lays the caption out line by line, one pitch apart, and draws it
   // when given a painter.
   Laid layOutCaption(QPainter* painter) const;
 
   Style style_;
   QString caption_;
   int borderWidth_ = 1;
+  double linePitch_ = 0;
   bool leftDown_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "clock_view.h"
 #include "fonts.h"
 #include "game_window.h"
+#include "instructions_window.h"
 #include "label_box.h"
 #include "menu_window.h"
 #include "program.h"
@@ -162,6 +163,28 @@ class ScalingTest : public QObject {
     // The same comparison tells a picture half a layout pixel off.
     const int halfLayoutPixel = qRound(doubled.devicePixelRatio());
     QVERIFY(share(doubled.copy(halfLayoutPixel, 0, doubled.width(), doubled.height())) > allowedShare);
+  }
+
+  void instructionsFitTheirLabelAtEverySize_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("layout size") << QSize(495, 388);
+    QTest::newRow("maximised on a wide screen") << QSize(1600, 962);
+    QTest::newRow("tall") << QSize(900, 1400);
+  }
+  void instructionsFitTheirLabelAtEverySize() {
+    QFETCH(QSize, size);
+    Program program;
+    program.shell.menuWindow()->asobikata()->trigger();
+    InstructionsWindow& w = *program.shell.instructionsWindow();
+    w.resize(size);
+    QApplication::processEvents();
+    const QRect page = w.page()->geometry();
+    QVERIFY(page.width() == size.width() || page.height() == size.height());
+    QVERIFY(std::abs(page.left() - (size.width() - page.right() - 1)) <= 1);
+    QVERIFY(std::abs(page.top() - (size.height() - page.bottom() - 1)) <= 1);
+    // All twenty lines inside the border, none cut off.
+    QCOMPARE(w.lbl1()->captionLines(), 20);
+    QVERIFY(w.lbl1()->inside().contains(w.lbl1()->captionBounds()));
   }
 
  private:
