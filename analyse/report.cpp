@@ -19,7 +19,7 @@ double share(std::uint64_t part, std::uint64_t whole) {
 
 std::string intervalText(std::uint64_t successes, std::uint64_t trials) {
   const Interval interval = wilson95(successes, trials);
-  return fixed(100 * interval.low, 3) + " to " + percent(interval.high, 3);
+  return fixed(100 * interval.low, 4) + " to " + percent(interval.high, 4);
 }
 
 // A label and one cell for each shuffle.
@@ -56,8 +56,9 @@ void printTable(std::ostream& out, const Results& results, std::uint64_t seed) {
   row(out, "  mean pairs the greedy child takes", results,
       [](Shuffle, const Tally& t) { return fixed(meanPairs(t.greedy, t.deals), 2); });
   row(out, "unclearable deals", results, [](Shuffle, const Tally& t) { return std::to_string(unclearable(t)); });
-  row(out, "  mean of the most pairs", results,
-      [](Shuffle, const Tally& t) { return fixed(meanPairs(t.perfect, unclearable(t), pairCount - 1), 2); });
+  row(out, "  mean of the most pairs", results, [](Shuffle, const Tally& t) {
+    return unclearable(t) == 0 ? std::string("-") : fixed(meanPairs(t.perfect, unclearable(t), pairCount - 1), 2);
+  });
 
   out << "\nthe most pairs a perfect player can take on an unclearable deal\n";
   out << "(deals, and their share of the unclearable deals)\n";
