@@ -45,8 +45,9 @@ void shake(Moves& moves, int count, std::uint64_t attempt, std::uint64_t salt) {
   }
 }
 
-}  // namespace
-
+// Pairs that are safe to take at once: every card of an answer still on the
+// board is takeable. Taking more cards never blocks one, so some best line of
+// play takes these first.
 CardSet safeCards(const Board& board, CardSet remaining, CardSet takeable) {
   CardSet safe = 0;
   for (CardSet cards : board.byAnswer) {
@@ -55,6 +56,8 @@ CardSet safeCards(const Board& board, CardSet remaining, CardSet takeable) {
   }
   return safe;
 }
+
+}  // namespace
 
 Verdict Search::solve(const Board& board) {
   board_ = &board;
@@ -84,6 +87,7 @@ Verdict Search::solve(const Board& board) {
   // seen, so the search starts afresh from that line's length.
   pairsToBeat_ = 0;
   stuck_.clear();
+  boardsLeft_ = ~std::uint64_t{0};
   explore(start, takeable, packed);
   return Verdict{false, mostPairs_};
 }

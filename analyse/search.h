@@ -47,9 +47,4 @@ class Search {
   std::vector<CardSet> line_;
 };
 
-// Pairs that are safe to take at once: every card of an answer still on the
-// board is takeable. Taking more cards never blocks one, so some best line of
-// play takes these first.
-CardSet safeCards(const Board& board, CardSet remaining, CardSet takeable);
-
 }  // namespace pamuroko::analyse
