@@ -53,7 +53,8 @@ TakeRules::TakeRules() {
     // card whose right side is always free).
     for (int j = 0; j < rule.influenceCount; ++j)
       for (unsigned subset = 0; subset < 1U << rule.influenceCount; ++subset)
-        if ((rule.takeableBySubset >> subset & 1U) != (rule.takeableBySubset >> (subset ^ 1U << j) & 1U))
+        if ((unsigned{rule.takeableBySubset} >> subset & 1U) !=
+            (unsigned{rule.takeableBySubset} >> (subset ^ 1U << j) & 1U))
           frees_[static_cast<std::size_t>(rule.influences[static_cast<std::size_t>(j)])] |= cardBit(card);
   }
   // A card that is not takeable beside one other card alone needs that card
@@ -82,7 +83,7 @@ bool TakeRules::takeable(int card, CardSet remaining) const {
   unsigned subset = 0;
   for (int j = 0; j < rule.influenceCount; ++j)
     if (!contains(remaining, rule.influences[static_cast<std::size_t>(j)])) subset |= 1U << j;
-  return (rule.takeableBySubset >> subset & 1U) != 0;
+  return (unsigned{rule.takeableBySubset} >> subset & 1U) != 0;
 }
 
 bool TakeRules::takeableTogether(int a, int b) const {
