@@ -77,8 +77,8 @@ void writeChart(std::ostream& out, const Results& results) {
       << "\" viewBox=\"0 0 " << width << ' ' << height << "\" font-family=\"sans-serif\">\n";
   out << rect(0, 0, width, height, "#ffffff");
   out << text(width / 2.0, 30, "Pairs taken before no pair is left to take, out of 32", "middle", 17);
-  out << text(width / 2.0, 54, std::to_string(results[0].deals) + " deals per shuffle. A perfect player clears",
-              "middle", 13);
+  out << text(width / 2.0, 54, counted(results[0].deals, "deal") + " per shuffle. A perfect player clears", "middle",
+              13);
   for (std::size_t s = 0; s < results.size(); ++s)
     out << text(width / 2.0, 72 + 16 * static_cast<double>(s),
                 std::string(nameOf(shuffles[s])) + ": " + clearedText(results[s]), "middle", 13);

@@ -12,4 +12,8 @@ std::string fixed(double value, int decimals) {
 
 std::string percent(double share, int decimals) { return fixed(100 * share, decimals) + " %"; }
 
+std::string counted(std::uint64_t count, const std::string& noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 }  // namespace pamuroko::analyse

@@ -43,7 +43,7 @@ double meanPairs(const PairCounts& counts, std::uint64_t deals, int most = pairC
 }  // namespace
 
 void printTable(std::ostream& out, const Results& results, std::uint64_t seed) {
-  out << "pamuroko-analyse: " << results[0].deals << " deals per shuffle, seed " << seed << "\n\n";
+  out << "pamuroko-analyse: " << counted(results[0].deals, "deal") << " per shuffle, seed " << seed << "\n\n";
   row(out, "", results, [](Shuffle shuffle, const Tally&) { return std::string(nameOf(shuffle)); });
   row(out, "clearable by a perfect player", results,
       [](Shuffle, const Tally& t) { return percent(share(t.clearable(), t.deals), 3); });
