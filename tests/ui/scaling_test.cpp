@@ -11,9 +11,11 @@
 #include "instructions_window.h"
 #include "label_box.h"
 #include "menu_window.h"
+#include "problems.h"
 #include "program.h"
 #include "shadow_box.h"
 
+using pamuroko::ui::testing::press;
 using pamuroko::ui::testing::Program;
 
 namespace pamuroko::ui {
@@ -23,6 +25,8 @@ namespace {
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
 const QSize designSize(549, 435);
+const QSize wideSize(1400, 700);
+const QSize tallSize(800, 900);
 
 // Two pictures match when no more than this share of their pixels differ by
 // more than this in a channel.
@@ -58,6 +62,16 @@ QPoint centreOfLargest(const QRegion& region) {
   for (const QRect& r : region)
     if (r.width() * r.height() > largest.width() * largest.height()) largest = r;
   return largest.center();
+}
+
+// Two takeable cards with one answer, or -1s.
+std::pair<int, int> takeablePair(const Form1State& state) {
+  for (int a = 0; a < cardCount; ++a)
+    for (int b = a + 1; b < cardCount; ++b)
+      if (state.lbl5[at(a)].visible && state.lbl5[at(b)].visible && takeable(state.flags, a) &&
+          takeable(state.flags, b) && answerOf(state.lbl5[at(a)].caption) == answerOf(state.lbl5[at(b)].caption))
+        return {a, b};
+  return {-1, -1};
 }
 
 // A press and its release as the window system delivers them, at a point of the window.
@@ -118,13 +132,30 @@ class ScalingTest : public QObject {
     QVERIFY(std::abs(w.pictokei()->width() - 1800 * perTwip) <= 0.5);
   }
 
-  void pressesGoToTheTopmostCardUnderThePointer_data() { sizes(); }
+  void pressesGoToTheTopmostCardUnderThePointer_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("pairsTaken");
+    QTest::newRow("layout size") << designSize << 0;
+    QTest::newRow("wide, margins left and right") << wideSize << 0;
+    QTest::newRow("tall, margins above and below") << tallSize << 0;
+    QTest::newRow("tall, four pairs gone") << tallSize << 4;
+  }
   void pressesGoToTheTopmostCardUnderThePointer() {
     QFETCH(QSize, size);
+    QFETCH(int, pairsTaken);
     Game game(size);
     GameWindow& w = game.window();
+    for (int pair = 0; pair < pairsTaken; ++pair) {
+      const auto [a, b] = takeablePair(game.state());
+      QVERIFY(b >= 0);
+      press(w.card(a), Qt::LeftButton);
+      press(w.card(b), Qt::LeftButton);
+      while (game.shell.timer1().isActive()) game.shell.timer1Tick();
+      QVERIFY(!w.card(a)->isVisible() && !w.card(b)->isVisible());
+    }
     int takeableCards = 0;
     for (int i = 0; i < cardCount; ++i) {
+      if (!w.card(i)->isVisible()) continue;  // taken
       const QRegion part = visiblePart(w.card(i));
       if (part.isEmpty()) {
         QVERIFY(covered(game.state().flags, i));  // wholly under the cards above
@@ -138,7 +169,10 @@ class ScalingTest : public QObject {
       pressAt(w, centre, Qt::LeftButton);
       QCOMPARE(game.state().joutai, 2);
       QCOMPARE(game.state().ichimaime, i);
-      for (int j = 0; j < cardCount; ++j) QCOMPARE(game.state().lbl5[at(j)].background == colours::black, j == i);
+      for (int j = 0; j < cardCount; ++j) {
+        const Card& card = game.state().lbl5[at(j)];
+        QCOMPARE(card.visible && card.background == colours::black, j == i);  // taken cards stay black
+      }
 
       pressAt(w, centre, Qt::RightButton);  // taken back
       QCOMPARE(game.state().joutai, 1);
@@ -191,8 +225,8 @@ class ScalingTest : public QObject {
   static void sizes() {
     QTest::addColumn<QSize>("size");
     QTest::newRow("layout size") << designSize;
-    QTest::newRow("wide, margins left and right") << QSize(1400, 700);
-    QTest::newRow("tall, margins above and below") << QSize(800, 900);
+    QTest::newRow("wide, margins left and right") << wideSize;
+    QTest::newRow("tall, margins above and below") << tallSize;
   }
 };
 
