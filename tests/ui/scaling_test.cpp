@@ -2,6 +2,7 @@
 // picture, and the picture at twice the size is the layout's picture scaled.
 #include <QAction>
 #include <QImage>
+#include <QMenuBar>
 #include <QRegion>
 #include <QWindow>
 
@@ -197,6 +198,18 @@ class ScalingTest : public QObject {
     // The same comparison tells a picture half a layout pixel off.
     const int halfLayoutPixel = qRound(doubled.devicePixelRatio());
     QVERIFY(share(doubled.copy(halfLayoutPixel, 0, doubled.width(), doubled.height())) > allowedShare);
+  }
+
+  void menuItemsGrowWithTheMenuWindowsWidth() {
+    Program program;
+    MenuWindow& menu = *program.shell.menuWindow();
+    const int designPixels = menu.menuBar()->font().pixelSize();
+    QCOMPARE(designPixels, 12);  // 9 points at 96 dpi
+    menu.resize(menu.width() * 2, menu.height());
+    QApplication::processEvents();
+    QCOMPARE(menu.menuBar()->font().pixelSize(), 2 * designPixels);
+    QVERIFY(menu.menuBar()->actionGeometry(menu.end()).right() <
+            menu.width() / 2);  // the items still take a third of the bar, not all of it
   }
 
   void instructionsFitTheirLabelAtEverySize_data() {
