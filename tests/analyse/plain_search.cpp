@@ -1,5 +1,8 @@
 #include "plain_search.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace pamuroko::analyse::testing {
 
 namespace {
@@ -27,7 +30,31 @@ void search(const Board& board, CardSet remaining, const Flags& flags, std::vect
   }
 }
 
+int naive(const Board& board, CardSet remaining, const Flags& flags, std::unordered_map<CardSet, int>& judged) {
+  if (const auto known = judged.find(remaining); known != judged.end()) return known->second;
+  std::vector<int> takeableCards;
+  for (int card = 0; card < cardCount; ++card)
+    if (contains(remaining, card) && takeable(flags, card)) takeableCards.push_back(card);
+  int most = 0;
+  for (std::size_t i = 0; i < takeableCards.size(); ++i)
+    for (std::size_t j = i + 1; j < takeableCards.size(); ++j) {
+      const int a = takeableCards[i];
+      const int b = takeableCards[j];
+      if (answerOfCard(board, a) != answerOfCard(board, b)) continue;
+      Flags next = flags;
+      releaseNeighbours(next, a, b);
+      most = std::max(most, 1 + naive(board, remaining & ~(cardBit(a) | cardBit(b)), next, judged));
+    }
+  judged.emplace(remaining, most);
+  return most;
+}
+
 }  // namespace
+
+int naiveMostPairs(const Board& board, const Flags& flags) {
+  std::unordered_map<CardSet, int> judged;
+  return naive(board, cardsOn(board), flags, judged);
+}
 
 PlainResult plainSearch(const Board& board, const Flags& flags) {
   PlainResult best;

@@ -17,4 +17,9 @@ struct PlainResult {
 };
 PlainResult plainSearch(const Board& board, const Flags& flags);
 
+// The same count with a table of the boards already judged but none of the
+// search's shortcuts (no bound, no safe pairs, no pairs left to the end),
+// for boards too big to try every order.
+int naiveMostPairs(const Board& board, const Flags& flags);
+
 }  // namespace pamuroko::analyse::testing

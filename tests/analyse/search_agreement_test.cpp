@@ -48,6 +48,20 @@ TEST(SearchAgreement, TableSearchAgreesWithPlainSearchAndItsLineClearsTheRealGam
   }
 }
 
+// Bigger boards, many of them stuck for good: the most pairs agree with a
+// search that keeps a table but takes none of the shortcuts.
+TEST(SearchAgreement, MostPairsAgreeWithANaiveSearchOnBiggerBoards) {
+  std::mt19937 random(7);
+  Search search;
+  for (std::uint64_t deal = 0; deal < 100; ++deal) {
+    PlayedGame game(13, deal);
+    playRandomly(game, random, 24 + static_cast<int>(deal % 3) * 4);
+    const Board board = game.board();
+    const int most = testing::naiveMostPairs(board, game.state().flags);
+    EXPECT_EQ(search.solve(board), (Verdict{most == cardsIn(cardsOn(board)) / 2, most})) << "deal " << deal;
+  }
+}
+
 // Whole deals are too big for the plain search; the line the search found
 // is clicked on the game instead.
 TEST(SearchAgreement, LinesOfClearableDealsClearTheRealGame) {
