@@ -43,7 +43,7 @@ echo "Checking $(basename "$deb")"
 # The control fields.
 field() { dpkg-deb -f "$deb" "$1"; }
 depends_on() { field Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//' | grep -qx "$1"; }
-for package in libqt6core6 libqt6gui6 libqt6widgets6 fonts-ipafont-gothic fonts-ipafont-mincho; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-ipafont-gothic fonts-ipafont-mincho; do
   check "depends on $package" depends_on "$package"
 done
 check "section is games" test "$(field Section)" = games

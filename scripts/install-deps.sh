@@ -6,12 +6,14 @@ set -euo pipefail
 packages=(
   # build
   g++ cmake ninja-build pkgconf clang-format
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind
   xvfb xauth xdotool x11-utils imagemagick time
   # the Japanese faces the game asks for, or their stand-ins
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
+  # a Japanese face of another family, for the test of the font fallback
+  fonts-droid-fallback
   # checks of the launcher, the metainfo and the package
   desktop-file-utils appstream dpkg-dev file librsvg2-bin
 )
