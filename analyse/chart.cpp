@@ -53,8 +53,8 @@ std::string dot(double x, double y) {
 
 std::string clearedText(const Tally& tally) {
   const Interval interval = wilson95(tally.clearable(), tally.deals);
-  return percent(shareOf(tally.clearable(), tally.deals), 3) + " (95 %: " + fixed(100 * interval.low, 3) + " to " +
-         percent(interval.high, 3) + ")";
+  return percent(shareOf(tally.clearable(), tally.deals), 3) + " (95 %: " + percentRange(interval.low, interval.high) +
+         ")";
 }
 
 }  // namespace

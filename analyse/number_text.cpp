@@ -12,6 +12,18 @@ std::string fixed(double value, int decimals) {
 
 std::string percent(double share, int decimals) { return fixed(100 * share, decimals) + " %"; }
 
+std::string percentRange(double low, double high) {
+  constexpr int mostDecimals = 9;
+  int decimals = 4;
+  const auto looksWhole = [&](double share, double whole) {
+    return share != whole && fixed(100 * share, decimals) == fixed(100 * whole, decimals);
+  };
+  while (decimals < mostDecimals &&
+         (looksWhole(low, 1) || looksWhole(high, 0) || looksWhole(low, 0) || looksWhole(high, 1)))
+    ++decimals;
+  return fixed(100 * low, decimals) + " to " + percent(high, decimals);
+}
+
 std::string counted(std::uint64_t count, const std::string& noun) {
   return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
 }

@@ -19,7 +19,7 @@ double share(std::uint64_t part, std::uint64_t whole) {
 
 std::string intervalText(std::uint64_t successes, std::uint64_t trials) {
   const Interval interval = wilson95(successes, trials);
-  return fixed(100 * interval.low, 4) + " to " + percent(interval.high, 4);
+  return percentRange(interval.low, interval.high);
 }
 
 // A label and one cell for each shuffle.

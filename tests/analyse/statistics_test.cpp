@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "number_text.h"
+
 namespace pamuroko::analyse {
 namespace {
 
@@ -30,6 +32,13 @@ INSTANTIATE_TEST_SUITE_P(Statistics, WilsonCases,
                          [](const ::testing::TestParamInfo<WilsonCase>& c) {
                            return std::to_string(c.param.successes) + "of" + std::to_string(c.param.trials);
                          });
+
+TEST(PercentRange, ShowsEnoughDecimalsThatNoEndLooksWholeWhenItIsNot) {
+  EXPECT_EQ(percentRange(0.141013, 0.145355), "14.1013 to 14.5355 %");
+  EXPECT_EQ(percentRange(0.9999996, 1.0), "99.99996 to 100.00000 %");
+  EXPECT_EQ(percentRange(0.0, 0.0000004), "0.00000 to 0.00004 %");
+  EXPECT_EQ(percentRange(0.0, 1.0), "0.0000 to 100.0000 %");
+}
 
 }  // namespace
 }  // namespace pamuroko::analyse
