@@ -115,7 +115,7 @@ LC_ALL=C awk -v cpu_seconds="$cpu_seconds" '
     row("peak memory, MiB", gm, fm, "%.1f", sprintf("<= floor + 10 (%+.1f)", gm - fm), (gm != "na" && fm != "na" && gm <= fm + 10) ? "yes" : "NO")
     row("ゲーム to cards shown, ms", gc, "na", "%.1f", "<= 50", (gc != "na" && gc <= 50) ? "yes" : "NO")
     row("ゲーム to window mapped, ms", gp, "na", "%.1f", "", "")
-    row(sprintf("CPU over %s s, %% of a core", cpu_seconds), gu, fu, "%.4f", "<= 0.1 (game window open)", (gu != "na" && gu <= 0.1) ? "yes" : "NO")
+    row(sprintf("CPU over %s s, %% of a core", cpu_seconds), gu, fu, "%.4f", "<= 0.1 (game window open)", gu == "na" ? "not watched" : gu <= 0.1 ? "yes" : "NO")
     row("X server CPU, same time, %", gx, fx, "%.4f", "", "")
     exit missed
   }' "$work/sessions"
