@@ -38,10 +38,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
 fi
 
-if [ ! -x "$floor" ] || [ ! -x "$probe" ] || [ ! -x "$game" ]; then
+# Always brought up to date: a stale program would be measured silently.
+[ -f "$build/CMakeCache.txt" ] ||
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAMUROKO_BUILD_BENCH=ON >/dev/null
-  cmake --build "$build" --target pamuroko pamuroko-floor pamuroko-session-probe >/dev/null
-fi
+targets=(pamuroko-floor pamuroko-session-probe)
+[ -n "${BENCH_GAME:-}" ] || targets+=(pamuroko)
+cmake --build "$build" --target "${targets[@]}" >/dev/null
 
 work=$(mktemp -d)
 mkdir -m 700 "$work/runtime"

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -74,6 +75,14 @@ Options parse(int argc, char* argv[]) {
   return options;
 }
 
+pid_t started = 0;
+
+// A probe that is stopped ends its program with it.
+void endProgram(int signal) {
+  if (started > 0) kill(started, SIGTERM);
+  _exit(128 + signal);
+}
+
 pid_t start(std::vector<char*>& command) {
   const pid_t pid = fork();
   if (pid == 0) {
@@ -103,6 +112,8 @@ int run(const Options& options) {
   std::vector<char*> command = options.command;
   const Clock::time_point launched = Clock::now();
   const pid_t pid = start(command);
+  started = pid;
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, endProgram);
 
   std::optional<double> startup, gameMapped, gameShown, cpuPercent, serverCpuPercent;
   int status = 0;
