@@ -62,6 +62,7 @@ void pressFirstCard(benchmark::State& bs) {
     s.lbl5[static_cast<std::size_t>(card)].background = background;
     benchmark::DoNotOptimize(game.form1.lbl5MouseDown(card, buttons::left));
   }
+  if (game.state().joutai != 2) bs.SkipWithError("the last press took no card");
 }
 BENCHMARK(pressFirstCard);
 
@@ -88,6 +89,7 @@ void pressSecondCardCompletingPair(benchmark::State& bs) {
     s.timer1Enabled = false;
     benchmark::DoNotOptimize(game.form1.lbl5MouseDown(second, buttons::left));
   }
+  if (game.state().kesimaisuu != before.kesimaisuu + 2) bs.SkipWithError("the last press took no pair");
 }
 BENCHMARK(pressSecondCardCompletingPair);
 
