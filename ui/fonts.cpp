@@ -41,17 +41,17 @@ void installFontSubstitutions() {
               otherGothicFaces);
 }
 
-QFont fontFor(const FontSpec& spec, const TwipScale& scale) {
-  QFont font(familyOf(spec.face));
-  font.setPixelSize(scale.fontPixels(spec.points));
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
-  font.setStyleHint(spec.face == Face::gothic ? QFont::SansSerif : QFont::Serif);
+QFont fontFor(const FontSpec& wanted, const TwipScale& scale) {
+  QFont font(familyOf(wanted.face));
+  font.setPixelSize(scale.fontPixels(wanted.points));
+  font.setBold(wanted.bold);
+  font.setItalic(wanted.italic);
+  font.setStyleHint(wanted.face == Face::gothic ? QFont::SansSerif : QFont::Serif);
   return font;
 }
 
-double linePitch(const FontSpec& spec, const TwipScale& scale) {
-  const int designPitch = QFontMetrics(fontFor(spec, TwipScale{})).height();
+double linePitch(const FontSpec& wanted, const TwipScale& scale) {
+  const int designPitch = QFontMetrics(fontFor(wanted, TwipScale{})).height();
   return designPitch * scale.pixelsPerTwip() * TwipScale::twipsPerDesignPixel;
 }
 
