@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind
-  xvfb xauth xdotool x11-utils imagemagick time
+  xvfb xauth xdotool x11-utils imagemagick time libx11-dev libxtst-dev
   # the Japanese faces the game asks for, or their stand-ins
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
   # a Japanese face of another family, for the test of the font fallback
