@@ -44,9 +44,7 @@ void Form1::paintFace() {
   changes_.clockBox = true;
 }
 
-void Form1::drawsecondhand(double n, int m) {
-  drawHand(n, m, colours::white, 1, hands::secondLength, s_.secondHandAt);
-}
+void Form1::drawsecondhand(double n, int m) { drawHand(n, m, colours::white, 1, hands::secondLength, s_.secondHandAt); }
 
 void Form1::drawminutehand(double n, int m) { drawHand(n, m, colours::red, 2, hands::minuteLength, s_.minuteHandAt); }
 

@@ -8,9 +8,7 @@ void fill(std::array<std::int16_t, cardCount>& flag, int first, int last, std::i
   for (int i = first; i <= last; ++i) flag[static_cast<std::size_t>(i)] = value;
 }
 
-std::int16_t& at(std::array<std::int16_t, cardCount>& flag, int card) {
-  return flag[static_cast<std::size_t>(card)];
-}
+std::int16_t& at(std::array<std::int16_t, cardCount>& flag, int card) { return flag[static_cast<std::size_t>(card)]; }
 
 // One release rule: when the removed card k lies in [first, last], the flag
 // of card k + offset is cleared.
@@ -49,9 +47,7 @@ bool blockedOnBothSides(const Flags& flags, int card) {
   return flags.hidari[i] != 0 && flags.migi[i] != 0;
 }
 
-bool takeable(const Flags& flags, int card) {
-  return !covered(flags, card) && !blockedOnBothSides(flags, card);
-}
+bool takeable(const Flags& flags, int card) { return !covered(flags, card) && !blockedOnBothSides(flags, card); }
 
 void releaseNeighbours(Flags& flags, int a, int b) {
   // Each rule is applied to a and then to b before the next rule.

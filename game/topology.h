@@ -18,10 +18,14 @@ constexpr int tierOf(int card) {
 
 constexpr int columnOf(int card) {
   switch (tierOf(card)) {
-    case 0: return card == 0 ? 0 : (card - 1) / 7 + 1;
-    case 1: return (card - 22) / 7 + 1;
-    case 2: return (card - 43) / 7 + 2;
-    default: return 3;
+    case 0:
+      return card == 0 ? 0 : (card - 1) / 7 + 1;
+    case 1:
+      return (card - 22) / 7 + 1;
+    case 2:
+      return (card - 43) / 7 + 2;
+    default:
+      return 3;
   }
 }
 
