@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing and runs every check: the launcher, the metainfo
+# Installs what is missing and runs every check: the formatting, the launcher, the metainfo
 # and the Debian package; one widget scenario under Valgrind's memcheck; every
 # test built with warnings as errors; and the whole suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -10,6 +10,7 @@ scripts/install-deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
+scripts/check-format.sh
 scripts/check-package.sh
 scripts/memcheck.sh
 
