@@ -15,6 +15,7 @@ void ImageCanvas::reset(const TwipScale& scale, QSize logicalSize, qreal deviceP
   image_.setDevicePixelRatio(devicePixelRatio);
   image_.fill(background);
   logicalSize_ = logicalSize;
+  last_ = Batch{};
 }
 
 bool ImageCanvas::fits(const TwipScale& scale, QSize logicalSize, qreal devicePixelRatio) const {
@@ -22,49 +23,94 @@ bool ImageCanvas::fits(const TwipScale& scale, QSize logicalSize, qreal devicePi
          image_.devicePixelRatio() == devicePixelRatio;
 }
 
-bool ImageCanvas::begin(QPainter& painter) {
-  if (image_.isNull()) return false;
-  painter.begin(&image_);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setTransform(scale_.twipsToPixels());
-  return true;
+void ImageCanvas::add(const Command& command) {
+  if (pending_.commands.empty()) pending_.start = given_;
+  pending_.commands.push_back(command);
 }
 
-QPen ImageCanvas::pen(Colour colour) const {
+void ImageCanvas::setDrawWidth(int pixels) {
+  given_.drawWidth = pixels;
+  add({Kind::drawWidth, {}, {}, pixels});
+}
+
+void ImageCanvas::setFillStyle(FillStyle style) {
+  given_.fillStyle = style;
+  add({Kind::fillStyle, {}, {}, static_cast<int>(style)});
+}
+
+void ImageCanvas::setFillColour(Colour colour) {
+  given_.fillColour = colour;
+  add({Kind::fillColour, {}, {}, 0, colour});
+}
+
+void ImageCanvas::circle(Point centre, int radius, Colour outline) { add({Kind::circle, centre, {}, radius, outline}); }
+
+void ImageCanvas::line(Point from, Point to, Colour colour) { add({Kind::line, from, to, 0, colour}); }
+
+void ImageCanvas::point(Point at, Colour colour) { add({Kind::point, at, {}, 0, colour}); }
+
+namespace {
+
+QPen pen(Colour colour, int drawWidth) {
   QPen pen(toQColor(colour));
-  pen.setWidthF(TwipScale::designPixelsToTwips(drawWidth_));
+  pen.setWidthF(TwipScale::designPixelsToTwips(drawWidth));
   pen.setCapStyle(Qt::RoundCap);
   pen.setJoinStyle(Qt::RoundJoin);
   return pen;
 }
 
-void ImageCanvas::circle(Point centre, int radius, Colour outline) {
-  QPainter painter;
-  if (!begin(painter)) return;
-  painter.setPen(pen(outline));
-  if (fillStyle_ == FillStyle::solid)
-    painter.setBrush(toQColor(fillColour_));
-  else
-    painter.setBrush(Qt::NoBrush);
-  painter.drawEllipse(QPointF(centre.x, centre.y), radius, radius);
-}
+}  // namespace
 
-void ImageCanvas::line(Point from, Point to, Colour colour) {
-  if (from == to) {
-    point(from, colour);
-    return;
+bool ImageCanvas::commit() {
+  Batch batch = std::move(pending_);
+  pending_ = Batch{};
+  if (batch.commands.empty() || image_.isNull()) return false;
+  // Every command paints a fixed set of pixels in one opaque colour, without
+  // antialiasing, so the same commands from the same pens over their own
+  // result leave every pixel as it is: the stopwatch's ticks within a second.
+  if (batch == last_) return false;
+  QPainter painter(&image_);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setTransform(scale_.twipsToPixels());
+  Pens pens = batch.start;
+  for (const Command& command : batch.commands) {
+    switch (command.kind) {
+      case Kind::drawWidth:
+        pens.drawWidth = command.value;
+        break;
+      case Kind::fillStyle:
+        pens.fillStyle = static_cast<FillStyle>(command.value);
+        break;
+      case Kind::fillColour:
+        pens.fillColour = command.colour;
+        break;
+      case Kind::circle:
+      case Kind::line:
+      case Kind::point:
+        draw(painter, pens, command);
+        break;
+    }
   }
-  QPainter painter;
-  if (!begin(painter)) return;
-  painter.setPen(pen(colour));
-  painter.drawLine(QPointF(from.x, from.y), QPointF(to.x, to.y));
+  last_ = std::move(batch);
+  return true;
 }
 
-void ImageCanvas::point(Point at, Colour colour) {
-  QPainter painter;
-  if (!begin(painter)) return;
-  const double side = TwipScale::designPixelsToTwips(drawWidth_);
-  painter.fillRect(QRectF(at.x - side / 2, at.y - side / 2, side, side), toQColor(colour));
+void ImageCanvas::draw(QPainter& painter, const Pens& pens, const Command& command) {
+  const bool dot = command.kind == Kind::point || (command.kind == Kind::line && command.a == command.b);
+  if (dot) {
+    const double side = TwipScale::designPixelsToTwips(pens.drawWidth);
+    painter.fillRect(QRectF(command.a.x - side / 2, command.a.y - side / 2, side, side), toQColor(command.colour));
+  } else if (command.kind == Kind::line) {
+    painter.setPen(pen(command.colour, pens.drawWidth));
+    painter.drawLine(QPointF(command.a.x, command.a.y), QPointF(command.b.x, command.b.y));
+  } else {
+    painter.setPen(pen(command.colour, pens.drawWidth));
+    if (pens.fillStyle == FillStyle::solid)
+      painter.setBrush(toQColor(pens.fillColour));
+    else
+      painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(command.a.x, command.a.y), command.value, command.value);
+  }
 }
 
 }  // namespace pamuroko::ui

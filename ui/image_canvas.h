@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSize>
+#include <vector>
 
 #include "canvas.h"
 #include "twip_scale.h"
@@ -13,7 +14,8 @@ namespace pamuroko::ui {
 // The clock box's drawing surface: an image at device resolution that keeps
 // what was drawn. It keeps the box's draw width and fill state as the core
 // sets them, and draws without antialiasing, so that drawing a line again in
-// another colour covers exactly the pixels it drew before.
+// another colour covers exactly the pixels it drew before. A handler's
+// commands are kept until commit() draws them all with one painter.
 class ImageCanvas final : public Canvas {
  public:
   // Starts a blank image of the given logical size in the box's background,
@@ -23,24 +25,51 @@ class ImageCanvas final : public Canvas {
   bool fits(const TwipScale& scale, QSize logicalSize, qreal devicePixelRatio) const;
   const QImage& image() const { return image_; }
 
-  void setDrawWidth(int pixels) override { drawWidth_ = pixels; }
-  void setFillStyle(FillStyle style) override { fillStyle_ = style; }
-  void setFillColour(Colour colour) override { fillColour_ = colour; }
+  void setDrawWidth(int pixels) override;
+  void setFillStyle(FillStyle style) override;
+  void setFillColour(Colour colour) override;
   void circle(Point centre, int radius, Colour outline) override;
   void line(Point from, Point to, Colour colour) override;
   void point(Point at, Colour colour) override;
 
+  // Draws the commands given since the last commit into the image; whether
+  // that changed any pixel.
+  bool commit();
+
  private:
-  // A painter in twips over the image, or none while there is no image yet.
-  bool begin(QPainter& painter);
-  QPen pen(Colour colour) const;
+  struct Pens {
+    int drawWidth = 1;
+    FillStyle fillStyle = FillStyle::transparent;
+    Colour fillColour = colours::black;
+    bool operator==(const Pens&) const = default;
+  };
+  enum class Kind { drawWidth, fillStyle, fillColour, circle, line, point };
+  struct Command {
+    Kind kind;
+    Point a{};
+    Point b{};
+    int value = 0;  // a width, a fill style or a radius
+    Colour colour = colours::black;
+    bool operator==(const Command&) const = default;
+  };
+  // Commands in the order given, with the pens they start from.
+  struct Batch {
+    Pens start;
+    std::vector<Command> commands;
+    bool operator==(const Batch&) const = default;
+  };
+
+  void add(const Command& command);
+  static void draw(QPainter& painter, const Pens& pens, const Command& command);
 
   TwipScale scale_;
   QImage image_;
   QSize logicalSize_;
-  int drawWidth_ = 1;
-  FillStyle fillStyle_ = FillStyle::transparent;
-  Colour fillColour_ = colours::black;
+  // The pens as the last command given left them.
+  Pens given_;
+  Batch pending_;
+  // The batch drawn last into this image, if nothing was drawn after it.
+  Batch last_;
 };
 
 }  // namespace pamuroko::ui

@@ -43,7 +43,11 @@ void Shell::timer1Tick() { apply(app_.form1().timer1Tick()); }
 void Shell::timer2Tick() { apply(app_.form1().timer2Tick()); }
 void Shell::timer3Tick() { apply(app_.form1().timer3Tick()); }
 
-void Shell::apply(const Changes& changes) {
+void Shell::apply(const Changes& handled) {
+  // What the handler drew goes into the clock's image now; a drawing that
+  // changed no pixel repaints nothing.
+  Changes changes = handled;
+  changes.clockBox = clockCanvas_.commit();
   if (game_) game_->showChanges(app_.form1().state(), changes);
   if (changes.instructions && instructions_) instructions_->lbl1()->setCaption(toQString(app_.state().lbl1Caption));
   const Form1State& form1 = app_.form1().state();

@@ -45,7 +45,7 @@ class Shell final : public QObject {
   void ended();
 
  private:
-  void apply(const Changes& changes);
+  void apply(const Changes& handled);
   void showWindows();
   GameWindow& gameWindowMade();
   InstructionsWindow& instructionsWindowMade();

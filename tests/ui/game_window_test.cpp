@@ -229,7 +229,7 @@ class GameWindowTest : public QObject {
     QCOMPARE(w.card(7)->y(), (945 + 750 * 6) / 15);
   }
 
-  void tickRepaintsOnlyTheClockAndTheTimeAndBringsTheHandsBack() {
+  void tickRepaintsAtMostTheClockAndTheTimeAndBringsTheHandsBack() {
     Game game;
     GameWindow& w = game.window();
     QApplication::processEvents();
@@ -246,18 +246,24 @@ class GameWindowTest : public QObject {
     };
     QVERIFY(!handShows());
 
-    PaintRecorder recorder;
-    w.installEventFilter(&recorder);
-    for (QWidget* child : w.findChildren<QWidget*>()) child->installEventFilter(&recorder);
+    const auto paintedByTick = [&] {
+      PaintRecorder recorder;
+      w.installEventFilter(&recorder);
+      for (QWidget* child : w.findChildren<QWidget*>()) child->installEventFilter(&recorder);
+      game.shell.timer3Tick();
+      QApplication::processEvents();
+      for (QWidget* child : w.findChildren<QWidget*>()) child->removeEventFilter(&recorder);
+      w.removeEventFilter(&recorder);
+      return recorder.painted;
+    };
     game.clock.advance(1);
-    game.shell.timer3Tick();
-    QApplication::processEvents();
-    for (QWidget* child : w.findChildren<QWidget*>()) child->removeEventFilter(&recorder);
-    w.removeEventFilter(&recorder);
-
-    QCOMPARE(recorder.painted, (QSet<QObject*>{w.pictokei(), w.lbltime()}));
+    QCOMPARE(paintedByTick(), (QSet<QObject*>{w.pictokei(), w.lbltime()}));
     QCOMPARE(w.lbltime()->caption(), QStringLiteral("00:01"));
     QVERIFY(handShows());
+    // The next ticks of the same second draw what is already there.
+    const QImage drawn = picture(w.pictokei());
+    QCOMPARE(paintedByTick(), QSet<QObject*>{});
+    QCOMPARE(picture(w.pictokei()), drawn);
 
     // Shown again, the face is fresh and bare; the next tick draws the hands.
     w.hide();
