@@ -93,35 +93,42 @@ QRect LabelBox::inside() const {
 }
 
 LabelBox::Laid LabelBox::layOutCaption(QPainter* painter) const {
-  const QRect box = inside();
+  const QPoint topLeft = inside().topLeft();
+  const Layout& layout = laidOut();
+  if (painter)
+    for (const auto& paragraph : layout.paragraphs) paragraph->draw(painter, topLeft);
+  return Laid{layout.ink.translated(topLeft).toAlignedRect(), layout.lines};
+}
+
+const LabelBox::Layout& LabelBox::laidOut() const {
+  const int width = inside().width();
   const double pitch = linePitch_ > 0 ? linePitch_ : QFontMetrics(font()).height();
+  if (layout_.caption == caption_ && layout_.font == font() && layout_.width == width && layout_.pitch == pitch)
+    return layout_;
+  layout_ = Layout{caption_, font(), width, pitch, {}, {}, 0};
   QTextOption option(style_.alignment);
   option.setWrapMode(style_.wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-  Laid laid;
-  QRectF ink;
   QStringList paragraphs = caption_.split(u'\n');
   // A caption ending in a line break has no empty line after it.
   if (paragraphs.size() > 1 && paragraphs.back().isEmpty()) paragraphs.pop_back();
   double y = 0;
   for (const QString& paragraph : paragraphs) {
-    QTextLayout layout(paragraph, font());
-    layout.setTextOption(option);
-    layout.beginLayout();
+    auto& laid = *layout_.paragraphs.emplace_back(std::make_unique<QTextLayout>(paragraph, font()));
+    laid.setTextOption(option);
+    laid.beginLayout();
     int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(box.width());
+    for (QTextLine line = laid.createLine(); line.isValid(); line = laid.createLine()) {
+      line.setLineWidth(width);
       line.setPosition(QPointF(0, y));
-      if (line.naturalTextWidth() > 0) ink = ink.united(line.naturalTextRect());
+      if (line.naturalTextWidth() > 0) layout_.ink = layout_.ink.united(line.naturalTextRect());
       y += pitch;
       ++lines;
     }
-    layout.endLayout();
+    laid.endLayout();
     if (lines == 0) y += pitch;
-    laid.lines += std::max(lines, 1);
-    if (painter) layout.draw(painter, box.topLeft());
+    layout_.lines += std::max(lines, 1);
   }
-  laid.bounds = ink.translated(box.topLeft()).toAlignedRect();
-  return laid;
+  return layout_;
 }
 
 void LabelBox::mousePressEvent(QMouseEvent* event) {

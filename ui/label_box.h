@@ -3,7 +3,10 @@
 #include <QAccessible>
 #include <QColor>
 #include <QString>
+#include <QTextLayout>
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -61,15 +64,27 @@ class LabelBox final : public QWidget {
     QRect bounds;
     int lines = 0;
   };
-  // Lays the caption out line by line, one pitch apart, and draws it
-  // when given a painter.
+  // The caption laid out line by line, one pitch apart, at the box's top
+  // left; kept while caption, font, width and pitch stay as they were.
+  struct Layout {
+    QString caption;
+    QFont font;
+    int width = 0;
+    double pitch = 0;
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+    QRectF ink;
+    int lines = 0;
+  };
+  // Lays the caption out, and draws it when given a painter.
   Laid layOutCaption(QPainter* painter) const;
+  const Layout& laidOut() const;
 
   Style style_;
   QString caption_;
   int borderWidth_ = 1;
   double linePitch_ = 0;
   bool leftDown_ = false;
+  mutable Layout layout_;
 };
 
 }  // namespace pamuroko::ui
