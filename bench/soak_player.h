@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "bench_sources.h"
+#include "shell.h"
+
+class QWidget;
+
+namespace pamuroko::bench {
+
+// A clock that the player moves on by each timer's interval.
+class MillisecondClock final : public LocalClock {
+ public:
+  DateTime now() override { return DateTime{originSeconds + milliseconds_ / 1000}; }
+  void advance(std::int64_t milliseconds) { milliseconds_ += milliseconds; }
+  std::int64_t milliseconds() const { return milliseconds_; }
+
+ private:
+  static constexpr std::int64_t originSeconds = 20'000 * 86'400;
+  std::int64_t milliseconds_ = 0;
+};
+
+// Plays the whole program through its real windows as fast as it can: menu
+// items, presses and clicks go to the widgets as mouse events, timer ticks
+// are the timers' own timeouts, and the event loop lays out and paints after
+// each of them. The timers never time out by themselves, so that every tick
+// is the player's and the clock moves by exactly its interval.
+class SoakPlayer {
+ public:
+  SoakPlayer();
+
+  // "ゲーム", every pair taken (with a refused press, its warning, a
+  // "とりけし" and the stopwatch running between presses), then
+  // "もとにもどす". A deal that cannot be cleared is played until no pair is
+  // left.
+  void playGame();
+  // "あそびかた" and "わかりました".
+  void visitInstructions();
+  // "ゲーム", then ticks of the stopwatch alone, calling back after each; then
+  // "もとにもどす".
+  void runStopwatch(std::int64_t ticks, const std::function<void(std::int64_t)>& afterTick);
+
+  std::int64_t games() const { return games_; }
+  std::int64_t boardsCleared() const { return cleared_; }
+  std::int64_t pairsTaken() const { return pairs_; }
+  std::int64_t ticks() const { return ticks_; }
+  std::int64_t instructionVisits() const { return visits_; }
+  std::int64_t gameMilliseconds() const { return clock_.milliseconds(); }
+
+ private:
+  void chooseGame();
+  void returnToMenu();
+  void press(QWidget* widget, Qt::MouseButton button);
+  void pressCard(int index) { press(card(index), Qt::LeftButton); }
+  QWidget* card(int index) const;
+  void tick(int timer);
+  // Ticks Timer1 until the pair has flown off, the stopwatch alongside.
+  void flyAway();
+  void blinkWarning();
+  bool gameWindowShown() const;
+  int kesimaisuu() const { return shell_.app().form1().state().kesimaisuu; }
+
+  MillisecondClock clock_;
+  CheapRandom random_;
+  ui::Shell shell_;
+  std::int64_t games_ = 0;
+  std::int64_t cleared_ = 0;
+  std::int64_t pairs_ = 0;
+  std::int64_t ticks_ = 0;
+  std::int64_t visits_ = 0;
+};
+
+}  // namespace pamuroko::bench
