@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include "fonts.h"
 #include "shell.h"
@@ -10,7 +11,6 @@ int main(int argc, char* argv[]) {
   // The launcher's name, so that the desktop pairs the windows with it.
   const QString appId = QStringLiteral("io.github.pamuroko.Pamuroko");
   QGuiApplication::setDesktopFileName(appId);
-  QApplication::setWindowIcon(QIcon::fromTheme(appId, QIcon(QStringLiteral(":/icons/%1.svg").arg(appId))));
   // Windows are only hidden and shown; the program ends by "おわり" alone.
   QApplication::setQuitOnLastWindowClosed(false);
   pamuroko::ui::installFontSubstitutions();
@@ -20,5 +20,10 @@ int main(int argc, char* argv[]) {
   pamuroko::ui::Shell shell(clock, random);
   QObject::connect(&shell, &pamuroko::ui::Shell::ended, &application, &QApplication::quit, Qt::QueuedConnection);
   shell.start();
+  // Finding the theme's icon and drawing the SVG take longer than the whole
+  // menu window, which need not wait for them.
+  QTimer::singleShot(0, &application, [appId] {
+    QApplication::setWindowIcon(QIcon::fromTheme(appId, QIcon(QStringLiteral(":/icons/%1.svg").arg(appId))));
+  });
   return QApplication::exec();
 }
