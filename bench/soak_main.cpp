@@ -156,6 +156,10 @@ int run(const Options& o) {
   qInstallMessageHandler(countWarning);
   PaintCounter paints;
   qApp->installEventFilter(&paints);
+  if (!qEnvironmentVariable("GLIBC_TUNABLES").contains(QStringLiteral("glibc.malloc.tcache_count=0")))
+    std::printf(
+        "Note: malloc's per-thread cache is on, and the blocks it holds count as heap in use; run with\n"
+        "GLIBC_TUNABLES=glibc.malloc.tcache_count=0, as run-soak.sh does, for the exact figure.\n");
   SoakPlayer player;
   constexpr long instructionsEvery = 10;  // games between visits to the instructions
 
