@@ -7,10 +7,11 @@
 //   pamuroko-soak [--warmup-games N] [--warmup-ticks N] [--ticks N] [--games N]
 //                 [--samples N] [--samples-file PATH]
 #include <QApplication>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,8 +38,9 @@ struct Options {
 
 Options parse(int argc, char* argv[]) {
   Options o;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  for (int i = 1; i < argc; i += 2) {
     const std::string_view name = argv[i];
+    if (i + 1 == argc) throw std::invalid_argument("no value for " + std::string(name));
     const char* value = argv[i + 1];
     if (name == "--samples-file") {
       o.samplesFile = value;
