@@ -8,6 +8,7 @@
 //                 [--samples N] [--samples-file PATH]
 #include <QApplication>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -195,7 +196,8 @@ int run(const Options& o) {
   printSeries(ticks, 1000, "ticks");
 
   const std::int64_t pairsBefore = player.pairsTaken(), clearedBefore = player.boardsCleared();
-  const std::int64_t visitsBefore = player.instructionVisits(), ticksBefore = player.ticks();
+  const std::int64_t visitsBefore = player.instructionVisits();
+  const std::array<std::int64_t, 3> ticksBefore{player.ticks(1), player.ticks(2), player.ticks(3)};
   Series games{"games", {{0, settledMemory()}}};
   const long gameStride = std::max(1L, o.games / o.samples);
   start = std::chrono::steady_clock::now();
@@ -203,13 +205,16 @@ int run(const Options& o) {
     if (g % gameStride == 0 || g == o.games) games.samples.push_back({g, settledMemory()});
   });
   const double gameSeconds = secondsSince(start);
+  const auto since = [&](int timer) {
+    return static_cast<long long>(player.ticks(timer) - ticksBefore[static_cast<std::size_t>(timer - 1)]);
+  };
   std::printf(
-      "\nGames: %ld in %.1f s, %.1f ms a game: %lld boards cleared, %lld pairs taken, %lld timer ticks,"
-      " %lld visits to the instructions\n",
+      "\nGames: %ld in %.1f s, %.1f ms a game: %lld boards cleared, %lld pairs taken, %lld visits to the"
+      " instructions; ticks of Timer1 %lld, Timer2 %lld, Timer3 %lld\n",
       o.games, gameSeconds, gameSeconds * 1e3 / static_cast<double>(o.games),
       static_cast<long long>(player.boardsCleared() - clearedBefore),
-      static_cast<long long>(player.pairsTaken() - pairsBefore), static_cast<long long>(player.ticks() - ticksBefore),
-      static_cast<long long>(player.instructionVisits() - visitsBefore));
+      static_cast<long long>(player.pairsTaken() - pairsBefore),
+      static_cast<long long>(player.instructionVisits() - visitsBefore), since(1), since(2), since(3));
   printMemory("after the games", settledMemory());
   printSeries(games, 100, "games");
 

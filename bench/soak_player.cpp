@@ -87,7 +87,7 @@ void SoakPlayer::tick(int timer) {
   // The timer's own signal, as its timeout would emit it.
   QMetaObject::invokeMethod(const_cast<QTimer*>(&t), "timeout", Qt::DirectConnection);
   QApplication::processEvents();
-  ++ticks_;
+  ++ticks_[static_cast<std::size_t>(timer - 1)];
 }
 
 void SoakPlayer::flyAway() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -45,7 +46,8 @@ class SoakPlayer {
   std::int64_t games() const { return games_; }
   std::int64_t boardsCleared() const { return cleared_; }
   std::int64_t pairsTaken() const { return pairs_; }
-  std::int64_t ticks() const { return ticks_; }
+  // Ticks of Timer1, 2 or 3 so far.
+  std::int64_t ticks(int timer) const { return ticks_[static_cast<std::size_t>(timer - 1)]; }
   std::int64_t instructionVisits() const { return visits_; }
   std::int64_t gameMilliseconds() const { return clock_.milliseconds(); }
 
@@ -68,7 +70,7 @@ class SoakPlayer {
   std::int64_t games_ = 0;
   std::int64_t cleared_ = 0;
   std::int64_t pairs_ = 0;
-  std::int64_t ticks_ = 0;
+  std::array<std::int64_t, 3> ticks_{};
   std::int64_t visits_ = 0;
 };
 
