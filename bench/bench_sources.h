@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "canvas.h"
 #include "date_time.h"
+#include "null_canvas.h"
 
 namespace pamuroko::bench {
 
@@ -29,18 +29,6 @@ class CheapRandom final : public RandomSource {
 
  private:
   std::uint64_t state_ = 1;
-};
-
-// Takes every drawing command and draws nothing, so that only the core's
-// own work is timed.
-class NullCanvas final : public Canvas {
- public:
-  void setDrawWidth(int) override {}
-  void setFillStyle(FillStyle) override {}
-  void setFillColour(Colour) override {}
-  void circle(Point, int, Colour) override {}
-  void line(Point, Point, Colour) override {}
-  void point(Point, Colour) override {}
 };
 
 }  // namespace pamuroko::bench

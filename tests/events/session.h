@@ -8,6 +8,7 @@
 #include "app.h"
 #include "event.h"
 #include "fakes.h"
+#include "null_canvas.h"
 #include "referee.h"
 
 namespace pamuroko::events {
@@ -26,17 +27,6 @@ class SeededRandom final : public RandomSource {
   std::uint64_t seed_;
   std::uint64_t deals_ = 0;
   std::mt19937_64 generator_;
-};
-
-// The clock box of a run nobody looks at.
-class BlindCanvas final : public Canvas {
- public:
-  void setDrawWidth(int) override {}
-  void setFillStyle(FillStyle) override {}
-  void setFillColour(Colour) override {}
-  void circle(Point, int, Colour) override {}
-  void line(Point, Point, Colour) override {}
-  void point(Point, Colour) override {}
 };
 
 // One run of the program from its start, fed events one at a time, each
@@ -64,7 +54,7 @@ class Session {
 
   testing::FakeClock clock_;
   SeededRandom random_;
-  BlindCanvas canvas_;
+  NullCanvas canvas_;
   App app_;
   Referee referee_;
 };
