@@ -13,6 +13,8 @@ scratch="$build/scratch-root"
 app_id=io.github.pamuroko.Pamuroko
 started=$SECONDS
 
+"$root/scripts/install-deps.sh"
+
 failures=0
 pass() { printf '  ok    %s\n' "$1"; }
 fail() { printf '  FAIL  %s\n' "$1"; failures=$((failures + 1)); }
