@@ -13,22 +13,12 @@
 #include "menu_window.h"
 #include "program.h"
 
+using pamuroko::ui::testing::Game;
 using pamuroko::ui::testing::press;
-using pamuroko::ui::testing::Program;
 
 namespace pamuroko::ui {
 
 namespace {
-
-struct Game : Program {
-  Game() {
-    random.scriptIdentityDeal();
-    shell.menuWindow()->game()->trigger();
-    QApplication::processEvents();
-  }
-  GameWindow& window() { return *shell.gameWindow(); }
-  const Form1State& state() { return shell.app().form1().state(); }
-};
 
 QAccessibleInterface* interfaceOf(QObject* object) {
   QAccessibleInterface* found = QAccessible::queryAccessibleInterface(object);

@@ -19,25 +19,14 @@
 #include "program.h"
 #include "shadow_box.h"
 
+using pamuroko::ui::testing::Game;
 using pamuroko::ui::testing::press;
-using pamuroko::ui::testing::Program;
 
 namespace pamuroko::ui {
 
 namespace {
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
-
-// A program whose first game is dealt in table order and is being shown.
-struct Game : Program {
-  Game() {
-    random.scriptIdentityDeal();
-    shell.menuWindow()->game()->trigger();
-    QApplication::processEvents();
-  }
-  GameWindow& window() { return *shell.gameWindow(); }
-  const Form1State& state() { return shell.app().form1().state(); }
-};
 
 // The widget as drawn, at the screen's pixel ratio.
 QImage picture(QWidget* widget) { return widget->grab().toImage(); }

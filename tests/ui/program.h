@@ -1,11 +1,16 @@
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSize>
 #include <QTest>
 #include <QWidget>
+#include <optional>
 
 #include "fakes.h"
+#include "game_window.h"
+#include "menu_window.h"
 #include "shell.h"
 
 namespace pamuroko::ui::testing {
@@ -20,6 +25,19 @@ struct Program {
     shell.start();
     QApplication::processEvents();
   }
+};
+
+// A program whose first game is dealt in table order and is being shown, its
+// game window at the given size when one is given.
+struct Game : Program {
+  explicit Game(std::optional<QSize> size = std::nullopt) {
+    random.scriptIdentityDeal();
+    shell.menuWindow()->game()->trigger();
+    if (size) window().resize(*size);
+    QApplication::processEvents();
+  }
+  GameWindow& window() { return *shell.gameWindow(); }
+  const Form1State& state() { return shell.app().form1().state(); }
 };
 
 // A press and its release at a point of the widget (its centre by default).

@@ -16,6 +16,7 @@
 #include "program.h"
 #include "shadow_box.h"
 
+using pamuroko::ui::testing::Game;
 using pamuroko::ui::testing::press;
 using pamuroko::ui::testing::Program;
 
@@ -33,18 +34,6 @@ const QSize tallSize(800, 900);
 // more than this in a channel.
 constexpr int pictureTolerance = 64;
 constexpr double allowedShare = 0.012;
-
-// A program whose first game is dealt in table order, its game window at the given size.
-struct Game : Program {
-  explicit Game(QSize size) {
-    random.scriptIdentityDeal();
-    shell.menuWindow()->game()->trigger();
-    window().resize(size);
-    QApplication::processEvents();
-  }
-  GameWindow& window() { return *shell.gameWindow(); }
-  const Form1State& state() { return shell.app().form1().state(); }
-};
 
 // The part of a control no later sibling covers, as it is drawn.
 QRegion visiblePart(QWidget* control) {
