@@ -6,13 +6,31 @@
 #include <thread>
 #include <vector>
 
-#include "greedy.h"
+#include "child.h"
+#include "quick_random.h"
 
 namespace pamuroko::analyse {
 
 namespace {
 
 constexpr std::uint64_t chunk = 64;  // deals a thread takes at a time
+
+// A child's draws on a deal come from a stream of their own, apart from the
+// shuffles' streams and from every other child's.
+std::uint64_t childStream(std::size_t shuffle, Way way) { return 16 * (shuffle + 1) + indexOf(way); }
+
+PairsTaken play(Search& search, const Board& board, std::uint64_t seed, std::uint64_t number, std::size_t shuffle) {
+  PairsTaken pairs{};
+  for (Way way : ways) {
+    if (way == Way::perfectPlayer) {
+      pairs[indexOf(way)] = search.solve(board).mostPairs;
+    } else {
+      QuickRandom random(seed, number, childStream(shuffle, way));
+      pairs[indexOf(way)] = childPairs(way, board, random);
+    }
+  }
+  return pairs;
+}
 
 // Deals are handed out in chunks; a thread sums its own verdicts, and sums
 // do not depend on who added what.
@@ -22,10 +40,8 @@ void work(std::uint64_t seed, std::uint64_t deals, std::atomic<std::uint64_t>& n
   for (std::uint64_t first; (first = next.fetch_add(chunk)) < deals;) {
     const std::uint64_t last = std::min(deals, first + chunk);
     for (std::uint64_t number = first; number < last; ++number) {
-      for (std::size_t s = 0; s < shuffles.size(); ++s) {
-        const Board board = boardOf(deal(shuffles[s], seed, number));
-        results[s].add(search.solve(board), greedyPairs(board));
-      }
+      for (std::size_t s = 0; s < shuffles.size(); ++s)
+        results[s].add(play(search, boardOf(deal(shuffles[s], seed, number)), seed, number, s));
     }
     done.fetch_add(last - first);
   }

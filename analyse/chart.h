@@ -6,10 +6,10 @@
 
 namespace pamuroko::analyse {
 
-// An SVG bar chart of where games end: for each number of pairs 0 to 32, the
-// share of the deals on which the greedy child stops there, one bar per
-// shuffle, and a dot for the deals on which even a perfect player stops
-// there. The subtitle gives the share a perfect player clears.
+// An SVG chart of where games end: one panel for each way of playing, one
+// above the other on the same axis of pairs taken 0 to 32, with a bar for
+// each shuffle giving the share of the deals that ended there. Each panel's
+// title gives the share the way finishes and its 95 % interval.
 void writeChart(std::ostream& out, const Results& results);
 
 }  // namespace pamuroko::analyse

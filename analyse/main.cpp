@@ -63,11 +63,22 @@ int main(int argc, char** argv) {
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
   if (onTerminal) bar.finish();
 
-  printTable(std::cout, results, seed);
-  const double verdicts = static_cast<double>(options.deals * results.size());
+  switch (options.format) {
+    case Format::table:
+      printTable(std::cout, results, seed);
+      break;
+    case Format::csv:
+      writeCsv(std::cout, results);
+      break;
+    case Format::json:
+      writeJson(std::cout, results, seed);
+      break;
+  }
+  const double games = static_cast<double>(options.deals * results.size());
   std::cerr << "\n"
-            << fixed(verdicts, 0) << " exact verdicts in " << fixed(took.count(), 1) << " s on " << threads
-            << (threads == 1 ? " thread: " : " threads: ") << fixed(verdicts / took.count(), 0) << " a second\n";
+            << fixed(games, 0) << " deals, each played " << ways.size() << " ways, in " << fixed(took.count(), 1)
+            << " s on " << threads << (threads == 1 ? " thread: " : " threads: ") << fixed(games / took.count(), 0)
+            << " deals a second (seed " << seed << ")\n";
 
   if (csv.is_open()) {
     writeCsv(csv, results);

@@ -46,7 +46,8 @@ ParsedOptions parseOptions(std::span<const std::string_view> arguments) {
       options.help = true;
       continue;
     }
-    if (option != "--deals" && option != "--seed" && option != "--threads" && option != "--csv" && option != "--chart")
+    if (option != "--deals" && option != "--seed" && option != "--threads" && option != "--format" &&
+        option != "--csv" && option != "--chart")
       return {options, "unknown option " + quoted(arguments[i])};
     if (!value) {
       if (i + 1 == arguments.size()) return {options, std::string(option) + " needs a value"};
@@ -60,6 +61,15 @@ ParsedOptions parseOptions(std::span<const std::string_view> arguments) {
       options.seed = wholeNumber(*value);
       if (!options.seed)
         parsed.error = "--seed needs a whole number from 0 to 18446744073709551615, not " + quoted(*value);
+    } else if (option == "--format") {
+      if (*value == "table")
+        options.format = Format::table;
+      else if (*value == "csv")
+        options.format = Format::csv;
+      else if (*value == "json")
+        options.format = Format::json;
+      else
+        parsed.error = "--format needs table, csv or json, not " + quoted(*value);
     } else {
       if (value->empty()) return {options, std::string(option) + " needs a file name"};
       (option == "--csv" ? options.csvFile : options.chartFile) = std::string(*value);
@@ -70,17 +80,21 @@ ParsedOptions parseOptions(std::span<const std::string_view> arguments) {
 
 std::string usage() {
   return "Usage: pamuroko-analyse [OPTION]...\n"
-         "Deals games of pamuroko and works out exactly how many a perfect player can\n"
-         "finish, how far one gets on the rest, and how often a child who takes the\n"
-         "first pair it sees finishes; for the game's own shuffle and a uniform one.\n"
+         "Deals games of pamuroko and plays each deal in several ways: a perfect player\n"
+         "(an exact search), upper cards first, bottom first in index order, any pair\n"
+         "at random, and at random but never leaving a card under its partner. Tells\n"
+         "how often each way finishes and how many pairs it takes, for the game's own\n"
+         "shuffle and a uniform one.\n"
          "\n"
-         "  --deals N     deals per shuffle (default 10000)\n"
-         "  --seed S      seed of the deals; the same seed gives the same figures\n"
-         "                (default: a fresh seed, printed with the table)\n"
-         "  --threads T   threads to search with (default: every core)\n"
-         "  --csv FILE    write the pair counts of every shuffle as CSV\n"
-         "  --chart FILE  draw the distribution of pairs taken as an SVG chart\n"
-         "  -h, --help    show this help and exit\n";
+         "  --deals N      deals per shuffle (default 10000)\n"
+         "  --seed S       seed of the deals and of the random players; the same seed\n"
+         "                 gives the same figures on any number of threads\n"
+         "                 (default: a fresh seed, printed with the report)\n"
+         "  --threads T    threads to play with (default: every core)\n"
+         "  --format F     the report on standard output: table (default), csv or json\n"
+         "  --csv FILE     write the report as CSV to FILE as well\n"
+         "  --chart FILE   draw where the games end, by pairs taken, as an SVG chart\n"
+         "  -h, --help     show this help and exit\n";
 }
 
 }  // namespace pamuroko::analyse

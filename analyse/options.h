@@ -8,10 +8,14 @@
 
 namespace pamuroko::analyse {
 
+// How the report is written to standard output.
+enum class Format { table, csv, json };
+
 struct Options {
   std::uint64_t deals = 10'000;
   std::optional<std::uint64_t> seed;  // drawn afresh when not given
   unsigned threads = 0;               // 0: every core
+  Format format = Format::table;
   std::string csvFile;
   std::string chartFile;
   bool help = false;

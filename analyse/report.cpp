@@ -1,93 +1,142 @@
 #include "report.h"
 
-#include <iomanip>
 #include <string>
 
 #include "number_text.h"
 #include "statistics.h"
+#include "text_table.h"
 
 namespace pamuroko::analyse {
 
 namespace {
 
-constexpr int labelWidth = 36;
-constexpr int columnWidth = 24;
-
 double share(std::uint64_t part, std::uint64_t whole) {
   return whole == 0 ? 0.0 : static_cast<double>(part) / static_cast<double>(whole);
 }
 
-std::string intervalText(std::uint64_t successes, std::uint64_t trials) {
-  const Interval interval = wilson95(successes, trials);
-  return percentRange(interval.low, interval.high);
+std::uint64_t unclearable(const Tally& tally) { return tally.deals - tally.finished(Way::perfectPlayer); }
+
+// The finished share and its interval, with the decimals the interval needs.
+std::vector<std::string> finishedCells(const Tally& tally, Way way) {
+  const Interval interval = wilson95(tally.finished(way), tally.deals);
+  const int decimals = intervalDecimals(interval.low, interval.high);
+  return {percent(share(tally.finished(way), tally.deals), decimals), percentRange(interval.low, interval.high)};
 }
 
-// A label and one cell for each shuffle.
-template <typename Cell>
-void row(std::ostream& out, const std::string& label, const Results& results, Cell cell) {
-  out << std::left << std::setw(labelWidth) << label;
-  for (std::size_t s = 0; s < results.size(); ++s) out << std::setw(columnWidth) << cell(shuffles[s], results[s]);
-  out << '\n';
+void printWays(std::ostream& out, const Results& results) {
+  using Align = TextTable::Align;
+  TextTable table({Align::left, Align::right, Align::right, Align::right});
+  table.addRow({"", "finished", "95 % interval (Wilson)", "mean pairs taken"});
+  for (std::size_t s = 0; s < results.size(); ++s) {
+    if (s > 0) table.addRow({});
+    table.addRow({std::string(nameOf(shuffles[s]))});
+    for (Way way : ways) {
+      std::vector<std::string> cells = finishedCells(results[s], way);
+      cells.insert(cells.begin(), "  " + std::string(nameOf(way)));
+      cells.push_back(fixed(results[s].meanPairs(way), 2));
+      table.addRow(std::move(cells));
+    }
+  }
+  table.print(out);
 }
 
-std::uint64_t unclearable(const Tally& tally) { return tally.deals - tally.clearable(); }
+void printUnclearable(std::ostream& out, const Results& results) {
+  out << "the most pairs a perfect player can take on a deal that cannot be cleared\n";
+  bool anyStuck = false;
+  for (const Tally& tally : results) anyStuck = anyStuck || unclearable(tally) != 0;
+  if (!anyStuck) {
+    out << "  none: every deal can be cleared\n";
+    return;
+  }
+  std::vector<std::string> heading{""};
+  std::vector<std::string> total{"  deals"};
+  for (std::size_t s = 0; s < results.size(); ++s) {
+    heading.insert(heading.end(), {std::string(nameOf(shuffles[s])), ""});
+    total.insert(total.end(), {std::to_string(unclearable(results[s])), ""});
+  }
+  // A column of deals and one of their share of the unclearable deals, for each shuffle.
+  std::vector<TextTable::Align> columns(heading.size(), TextTable::Align::right);
+  columns[0] = TextTable::Align::left;
+  TextTable table(std::move(columns));
+  table.addRow(std::move(heading));
+  table.addRow(std::move(total));
+  for (std::size_t pairs = 0; pairs < pairCount; ++pairs) {
+    bool seen = false;
+    for (const Tally& tally : results) seen = seen || tally.endsOf(Way::perfectPlayer)[pairs] != 0;
+    if (!seen) continue;
+    std::vector<std::string> row{"  " + counted(pairs, "pair")};
+    for (const Tally& tally : results) {
+      const std::uint64_t deals = tally.endsOf(Way::perfectPlayer)[pairs];
+      row.insert(row.end(), {std::to_string(deals), percent(share(deals, unclearable(tally)), 1)});
+    }
+    table.addRow(std::move(row));
+  }
+  table.print(out);
+}
 
-// The mean of the pairs taken over `deals` deals, up to `most` pairs.
-double meanPairs(const PairCounts& counts, std::uint64_t deals, int most = pairCount) {
-  double sum = 0;
-  for (int pairs = 0; pairs <= most; ++pairs)
-    sum += pairs * static_cast<double>(counts[static_cast<std::size_t>(pairs)]);
-  return deals == 0 ? 0.0 : sum / static_cast<double>(deals);
+std::string quotedCsv(std::string_view text) {
+  if (text.find_first_of(",\"") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + '"';
+}
+
+std::string jsonString(std::string_view text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + '"';
 }
 
 }  // namespace
 
 void printTable(std::ostream& out, const Results& results, std::uint64_t seed) {
   out << "pamuroko-analyse: " << counted(results[0].deals, "deal") << " per shuffle, seed " << seed << "\n\n";
-  row(out, "", results, [](Shuffle shuffle, const Tally&) { return std::string(nameOf(shuffle)); });
-  row(out, "clearable by a perfect player", results,
-      [](Shuffle, const Tally& t) { return percent(share(t.clearable(), t.deals), 3); });
-  row(out, "  95 % interval (Wilson)", results,
-      [](Shuffle, const Tally& t) { return intervalText(t.clearable(), t.deals); });
-  row(out, "finished by the greedy child", results,
-      [](Shuffle, const Tally& t) { return percent(share(t.finishedByGreedy(), t.deals), 3); });
-  row(out, "  95 % interval (Wilson)", results,
-      [](Shuffle, const Tally& t) { return intervalText(t.finishedByGreedy(), t.deals); });
-  row(out, "  mean pairs the greedy child takes", results,
-      [](Shuffle, const Tally& t) { return fixed(meanPairs(t.greedy, t.deals), 2); });
-  row(out, "unclearable deals", results, [](Shuffle, const Tally& t) { return std::to_string(unclearable(t)); });
-  row(out, "  mean of the most pairs", results, [](Shuffle, const Tally& t) {
-    return unclearable(t) == 0 ? std::string("-") : fixed(meanPairs(t.perfect, unclearable(t), pairCount - 1), 2);
-  });
-
-  out << "\nthe most pairs a perfect player can take on an unclearable deal\n";
-  out << "(deals, and their share of the unclearable deals)\n";
-  bool anyStuck = false;
-  for (const Tally& tally : results) anyStuck = anyStuck || unclearable(tally) != 0;
-  if (!anyStuck) out << "  none: every deal can be cleared\n";
-  for (int pairs = 0; pairs < pairCount; ++pairs) {
-    const auto p = static_cast<std::size_t>(pairs);
-    bool seen = false;
-    for (const Tally& tally : results) seen = seen || tally.perfect[p] != 0;
-    if (!seen) continue;
-    row(out, "  " + std::to_string(pairs) + (pairs == 1 ? " pair" : " pairs"), results, [p](Shuffle, const Tally& t) {
-      return std::to_string(t.perfect[p]) + "  " + percent(share(t.perfect[p], unclearable(t)), 2);
-    });
-  }
+  printWays(out, results);
+  out << '\n';
+  printUnclearable(out, results);
 }
 
 void writeCsv(std::ostream& out, const Results& results) {
-  out << "pairs";
-  for (Shuffle shuffle : shuffles) {
-    const std::string name = shuffle == Shuffle::game ? "game" : "uniform";
-    out << ',' << name << "_perfect," << name << "_greedy";
-  }
+  out << "shuffle,way,name,deals,finished,share,interval_low,interval_high,mean_pairs";
+  for (int pairs = 0; pairs <= pairCount; ++pairs) out << ",ended_at_" << pairs;
   out << '\n';
-  for (std::size_t pairs = 0; pairs <= pairCount; ++pairs) {
-    out << pairs;
-    for (const Tally& tally : results) out << ',' << tally.perfect[pairs] << ',' << tally.greedy[pairs];
-    out << '\n';
+  for (std::size_t s = 0; s < results.size(); ++s) {
+    const Tally& tally = results[s];
+    for (Way way : ways) {
+      const Interval interval = wilson95(tally.finished(way), tally.deals);
+      out << keyOf(shuffles[s]) << ',' << keyOf(way) << ',' << quotedCsv(nameOf(way)) << ',' << tally.deals << ','
+          << tally.finished(way) << ',' << plainNumber(share(tally.finished(way), tally.deals)) << ','
+          << plainNumber(interval.low) << ',' << plainNumber(interval.high) << ',' << plainNumber(tally.meanPairs(way));
+      for (std::uint64_t deals : tally.endsOf(way)) out << ',' << deals;
+      out << '\n';
+    }
   }
+}
+
+void writeJson(std::ostream& out, const Results& results, std::uint64_t seed) {
+  out << "{\n  \"seed\": " << seed << ",\n  \"dealsPerShuffle\": " << results[0].deals << ",\n  \"shuffles\": [";
+  for (std::size_t s = 0; s < results.size(); ++s) {
+    const Tally& tally = results[s];
+    out << (s == 0 ? "\n" : ",\n") << "    {\n      \"shuffle\": " << jsonString(keyOf(shuffles[s]))
+        << ",\n      \"name\": " << jsonString(nameOf(shuffles[s])) << ",\n      \"ways\": [";
+    for (std::size_t w = 0; w < ways.size(); ++w) {
+      const Way way = ways[w];
+      const Interval interval = wilson95(tally.finished(way), tally.deals);
+      out << (w == 0 ? "\n" : ",\n") << "        {\"way\": " << jsonString(keyOf(way))
+          << ", \"name\": " << jsonString(nameOf(way)) << ", \"finished\": " << tally.finished(way)
+          << ", \"share\": " << plainNumber(share(tally.finished(way), tally.deals))
+          << ", \"interval\": {\"low\": " << plainNumber(interval.low) << ", \"high\": " << plainNumber(interval.high)
+          << "}, \"meanPairs\": " << plainNumber(tally.meanPairs(way)) << ",\n         \"endedAt\": [";
+      for (std::size_t pairs = 0; pairs <= pairCount; ++pairs)
+        out << (pairs == 0 ? "" : ", ") << tally.endsOf(way)[pairs];
+      out << "]}";
+    }
+    out << "\n      ]\n    }";
+  }
+  out << "\n  ]\n}\n";
 }
 
 }  // namespace pamuroko::analyse

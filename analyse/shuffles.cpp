@@ -23,6 +23,8 @@ void shuffleUniformly(ProblemList& list, RandomSource& random) {
 
 std::string_view nameOf(Shuffle shuffle) { return shuffle == Shuffle::game ? "game's shuffle" : "uniform shuffle"; }
 
+std::string_view keyOf(Shuffle shuffle) { return shuffle == Shuffle::game ? "game" : "uniform"; }
+
 ProblemList deal(Shuffle shuffle, RandomSource& random) {
   ProblemList list = problemTable();
   if (shuffle == Shuffle::game)

@@ -16,6 +16,8 @@ enum class Shuffle {
 inline constexpr std::array<Shuffle, 2> shuffles{Shuffle::game, Shuffle::uniform};
 
 std::string_view nameOf(Shuffle shuffle);
+// The same as one word for machines: "game" or "uniform".
+std::string_view keyOf(Shuffle shuffle);
 
 // The problem table dealt by one shuffle from the given draws.
 ProblemList deal(Shuffle shuffle, RandomSource& random);

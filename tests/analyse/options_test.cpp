@@ -16,6 +16,7 @@ TEST(Options, DefaultsWithoutArguments) {
   EXPECT_EQ(parsed.options.deals, 10'000U);
   EXPECT_FALSE(parsed.options.seed.has_value());
   EXPECT_EQ(parsed.options.threads, 0U);
+  EXPECT_EQ(parsed.options.format, Format::table);
   EXPECT_FALSE(parsed.options.help);
 }
 
@@ -28,6 +29,9 @@ TEST(Options, ReadsEveryOptionInBothSpellings) {
   EXPECT_EQ(parsed.options.threads, 2U);
   EXPECT_EQ(parsed.options.csvFile, "a.csv");
   EXPECT_EQ(parsed.options.chartFile, "b.svg");
+  EXPECT_EQ(parse({"--format", "csv"}).options.format, Format::csv);
+  EXPECT_EQ(parse({"--format=json"}).options.format, Format::json);
+  EXPECT_EQ(parse({"--format=json", "--format", "table"}).options.format, Format::table);
   EXPECT_TRUE(parse({"-h"}).options.help);
   EXPECT_TRUE(parse({"--deals", "5", "--help"}).options.help);
 }
@@ -56,13 +60,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{{"--seed", "18446744073709551616"},
                      "--seed needs a whole number from 0 to 18446744073709551615, not '18446744073709551616'"},
         BadArguments{{"--seed="}, "--seed needs a whole number from 0 to 18446744073709551615, not ''"},
-        BadArguments{{"--csv="}, "--csv needs a file name"}, BadArguments{{"--chart"}, "--chart needs a value"},
-        BadArguments{{"--help=yes"}, "--help takes no value"}, BadArguments{{"--fast"}, "unknown option '--fast'"},
-        BadArguments{{"100"}, "unknown option '100'"}, BadArguments{{"--deals", "10", "-x"}, "unknown option '-x'"}));
+        BadArguments{{"--format", "html"}, "--format needs table, csv or json, not 'html'"},
+        BadArguments{{"--format"}, "--format needs a value"}, BadArguments{{"--csv="}, "--csv needs a file name"},
+        BadArguments{{"--chart"}, "--chart needs a value"}, BadArguments{{"--help=yes"}, "--help takes no value"},
+        BadArguments{{"--fast"}, "unknown option '--fast'"}, BadArguments{{"100"}, "unknown option '100'"},
+        BadArguments{{"--deals", "10", "-x"}, "unknown option '-x'"}));
 
 TEST(Options, UsageNamesEveryOption) {
   const std::string text = usage();
-  for (const char* option : {"--deals N", "--seed S", "--threads T", "--csv FILE", "--chart FILE", "--help"})
+  for (const char* option :
+       {"--deals N", "--seed S", "--threads T", "--format F", "--csv FILE", "--chart FILE", "--help"})
     EXPECT_NE(text.find(option), std::string::npos) << option;
 }
 

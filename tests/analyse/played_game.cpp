@@ -1,5 +1,7 @@
 #include "played_game.h"
 
+#include "card_status.h"
+
 namespace pamuroko::analyse::testing {
 
 PlayedGame::PlayedGame(std::uint64_t seed, std::uint64_t deal)
@@ -18,7 +20,7 @@ CardSet PlayedGame::onBoard() const {
 CardSet PlayedGame::takeable() const {
   CardSet cards = 0;
   for (int card = 0; card < cardCount; ++card)
-    if (contains(onBoard(), card) && pamuroko::takeable(state().flags, card)) cards |= cardBit(card);
+    if (cardStatus(state(), card) == CardStatus::takeable) cards |= cardBit(card);
   return cards;
 }
 

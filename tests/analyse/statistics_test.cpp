@@ -33,12 +33,36 @@ INSTANTIATE_TEST_SUITE_P(Statistics, WilsonCases,
                            return std::to_string(c.param.successes) + "of" + std::to_string(c.param.trials);
                          });
 
-TEST(PercentRange, ShowsEnoughDecimalsThatNoEndLooksWholeWhenItIsNot) {
-  EXPECT_EQ(percentRange(0.141013, 0.145355), "14.1013 to 14.5355 %");
-  EXPECT_EQ(percentRange(0.9999996, 1.0), "99.99996 to 100.00000 %");
-  EXPECT_EQ(percentRange(0.0, 0.0000004), "0.00000 to 0.00004 %");
-  EXPECT_EQ(percentRange(0.0, 1.0), "0.0000 to 100.0000 %");
+TEST(Wilson, EndsAtNoneOrAllOfTheTrialsAreExact) {
+  // A hair inside would read as 99.999999999 %.
+  for (std::uint64_t trials : {1ULL, 7ULL, 20'000ULL, 1'000'000ULL, 1'000'000'000ULL}) {
+    EXPECT_EQ(wilson95(trials, trials).high, 1.0) << trials;
+    EXPECT_EQ(wilson95(0, trials).low, 0.0) << trials;
+  }
 }
+
+struct RangeCase {
+  double low;
+  double high;
+  std::string text;
+};
+
+class PercentRanges : public ::testing::TestWithParam<RangeCase> {};
+
+// Two significant digits of the width, more only while an end that is not
+// whole would read as 0 or 100.
+TEST_P(PercentRanges, ShowTheDecimalsTheEndsNeed) {
+  EXPECT_EQ(percentRange(GetParam().low, GetParam().high), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statistics, PercentRanges,
+                         ::testing::Values(RangeCase{0.141013, 0.145355, "14.10 to 14.54 %"},
+                                           RangeCase{0.0, 1.0, "0 to 100 %"},
+                                           RangeCase{0.2065493144, 1.0, "21 to 100 %"},
+                                           RangeCase{0.99980796394, 1.0, "99.981 to 100.000 %"},
+                                           RangeCase{0.9999996, 1.0, "99.999960 to 100.000000 %"},
+                                           RangeCase{0.0, 0.0000004, "0.000000 to 0.000040 %"},
+                                           RangeCase{0.9999, 0.99999996, "99.990000 to 99.999996 %"}));
 
 }  // namespace
 }  // namespace pamuroko::analyse
