@@ -186,9 +186,11 @@ TEST(Chart, IsOneSvgDocumentWithAPanelForEachWayOfPlaying) {
   const std::string text = svg.str();
   EXPECT_EQ(text.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0U);
   EXPECT_EQ(text.substr(text.size() - 7), "</svg>\n");
-  for (Way way : ways) EXPECT_NE(text.find(">" + std::string(nameOf(way)) + ": finishes "), std::string::npos);
-  EXPECT_NE(text.find(">upper cards first: finishes 94.33 % (94.00 to 94.64 %) of the game's shuffle, "),
+  for (Way way : ways) EXPECT_NE(text.find(">" + std::string(nameOf(way)) + "</text>"), std::string::npos);
+  EXPECT_NE(text.find(">finishes <tspan fill=\"#d9480f\">94.33 % (94.00 to 94.64 %)</tspan> with the game's shuffle, "),
             std::string::npos);
+  // Every game ended at 27 pairs or more: the axis starts at 24.
+  EXPECT_NE(text.find(">pairs taken (no game ended with fewer than 24)</text>"), std::string::npos);
 }
 
 }  // namespace
