@@ -45,9 +45,9 @@ CardPair choose(Way way, const Board& board, CardSet remaining, const TakeablePa
       return drawn(first, list.count, random);
     case Way::randomCareful: {
       std::array<CardPair, mostTakeablePairs> careful{};
-      const auto end = std::copy_if(first, last, careful.begin(),
-                                    [&](CardPair pair) { return !buriesALastPair(board, remaining, pair); });
-      const auto count = static_cast<int>(end - careful.begin());
+      CardPair* const end = std::copy_if(first, last, careful.data(),
+                                         [&](CardPair pair) { return !buriesALastPair(board, remaining, pair); });
+      const auto count = static_cast<int>(end - careful.data());
       return count == 0 ? drawn(first, list.count, random) : drawn(careful.data(), count, random);
     }
     case Way::perfectPlayer:

@@ -2,36 +2,26 @@
 
 namespace pamuroko::analyse {
 
-std::string_view nameOf(Way way) {
-  switch (way) {
-    case Way::perfectPlayer:
-      return "perfect player";
-    case Way::upperCardsFirst:
-      return "upper cards first";
-    case Way::bottomFirst:
-      return "bottom first, in index order";
-    case Way::randomPair:
-      return "any pair, at random";
-    case Way::randomCareful:
-      return "at random, never leaving a card under its partner";
-  }
-  return "";
-}
+namespace {
 
-std::string_view keyOf(Way way) {
-  switch (way) {
-    case Way::perfectPlayer:
-      return "perfect_player";
-    case Way::upperCardsFirst:
-      return "upper_cards_first";
-    case Way::bottomFirst:
-      return "bottom_first";
-    case Way::randomPair:
-      return "random_pair";
-    case Way::randomCareful:
-      return "random_never_leaving_buried";
-  }
-  return "";
-}
+struct Names {
+  std::string_view forPeople;
+  std::string_view forMachines;
+};
+
+// In the order of the enumeration.
+constexpr std::array<Names, ways.size()> names{{
+    {"perfect player", "perfect_player"},
+    {"upper cards first", "upper_cards_first"},
+    {"bottom first, in index order", "bottom_first"},
+    {"any pair, at random", "random_pair"},
+    {"at random, never leaving a card under its partner", "random_never_leaving_buried"},
+}};
+
+}  // namespace
+
+std::string_view nameOf(Way way) { return names[indexOf(way)].forPeople; }
+
+std::string_view keyOf(Way way) { return names[indexOf(way)].forMachines; }
 
 }  // namespace pamuroko::analyse

@@ -8,6 +8,7 @@
 
 #include "chart.h"
 #include "report.h"
+#include "test_name.h"
 
 namespace pamuroko::analyse {
 namespace {
@@ -19,10 +20,9 @@ TEST(Analysis, FiguresDependOnTheSeedNotOnTheThreads) {
   for (const Tally& tally : one) EXPECT_EQ(tally.deals, 300U);
 }
 
-TEST(Analysis, RandomChildsDrawsComeFromTheSeed) {
-  // The same deals with another seed for nothing else would be a fairer
-  // check, but the seed fixes both; a different seed must change the random
-  // child's games, or its draws came from somewhere else.
+TEST(Analysis, RandomChildsGamesAreTheSameOnOneAndFourThreads) {
+  // And they follow the seed: another seed changes them, so the draws come
+  // from the seed, not from a shared generator that happened to agree.
   const Results first = analyseDeals(42, 300, 4);
   const Results again = analyseDeals(42, 300, 1);
   const Results other = analyseDeals(43, 300, 4);
@@ -112,14 +112,8 @@ const Layout layouts[] = {
       "  at random, never leaving a card under its partner  100.00000 %  99.99962 to 100.00000 %             32.00"}},
 };
 
-std::string layoutName(const ::testing::TestParamInfo<Layout>& layout) {
-  std::string name = layout.param.name;
-  for (char& c : name)
-    if (c == ' ') c = '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Report, Layouts, ::testing::ValuesIn(layouts), layoutName);
+INSTANTIATE_TEST_SUITE_P(Report, Layouts, ::testing::ValuesIn(layouts),
+                         [](const auto& layout) { return testing::testNameOf(layout.param.name); });
 
 TEST(Report, ListsTheUnclearableDealsByTheMostPairsLeft) {
   Results results = resultsOf(1'000'000, {999'999, 943'300, 143'200, 490'000, 1'000'000}, 31);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "played_game.h"
 #include "quick_random.h"
 #include "search.h"
+#include "test_name.h"
 
 namespace pamuroko::analyse {
 namespace {
@@ -83,14 +83,8 @@ TEST_P(KnownChoices, TakeTheKnownNumberOfPairs) {
   EXPECT_TRUE(random.draws.empty()) << "draws left over";
 }
 
-std::string testName(const ::testing::TestParamInfo<KnownChoice>& choice) {
-  std::string name = choice.param.name;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Child, KnownChoices, ::testing::ValuesIn(knownChoices), testName);
+INSTANTIATE_TEST_SUITE_P(Child, KnownChoices, ::testing::ValuesIn(knownChoices),
+                         [](const auto& choice) { return testing::testNameOf(choice.param.name); });
 
 TEST(Child, ListsEveryTakeablePairOfAnAnswerOnce) {
   const CardSet remaining = cardsOn(buriedUnderTheMiddle);

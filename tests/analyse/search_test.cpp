@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <stdexcept>
 #include <string>
 
 #include "board.h"
+#include "test_name.h"
 
 namespace pamuroko::analyse {
 namespace {
@@ -44,14 +44,8 @@ TEST_P(KnownBoards, PerfectPlayerReachesTheKnownCount) {
   EXPECT_EQ(search.solve(GetParam().board), GetParam().perfect);
 }
 
-std::string testName(const ::testing::TestParamInfo<KnownBoard>& board) {
-  std::string name = board.param.name;
-  for (char& c : name)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Search, KnownBoards, ::testing::ValuesIn(knownBoards), testName);
+INSTANTIATE_TEST_SUITE_P(Search, KnownBoards, ::testing::ValuesIn(knownBoards),
+                         [](const auto& board) { return testing::testNameOf(board.param.name); });
 
 TEST(Search, OneSearchJudgesBoardsOneAfterAnother) {
   // What the search learnt about one board must not leak into the next.
