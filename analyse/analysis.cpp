@@ -15,8 +15,8 @@ namespace {
 
 constexpr std::uint64_t chunk = 64;  // deals a thread takes at a time
 
-// A child's draws on a deal come from a stream of their own, apart from the
-// shuffles' streams and from every other child's.
+// A child's draws on a deal come from a stream of their own, one for each
+// shuffle and way of playing, so no child's choices depend on another's.
 std::uint64_t childStream(std::size_t shuffle, Way way) { return 16 * (shuffle + 1) + indexOf(way); }
 
 PairsTaken play(Search& search, const Board& board, std::uint64_t seed, std::uint64_t number, std::size_t shuffle) {

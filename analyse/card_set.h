@@ -13,6 +13,7 @@ inline constexpr CardSet fullBoard = ~CardSet{0};
 constexpr CardSet cardBit(int card) { return CardSet{1} << card; }
 constexpr bool contains(CardSet set, int card) { return (set >> card & 1U) != 0; }
 constexpr int lowestCard(CardSet set) { return std::countr_zero(set); }
+constexpr int highestCard(CardSet set) { return 63 - std::countl_zero(set); }
 constexpr int cardsIn(CardSet set) { return std::popcount(set); }
 
 }  // namespace pamuroko::analyse

@@ -1,7 +1,6 @@
 #include "child.h"
 
 #include <algorithm>
-#include <bit>
 #include <stdexcept>
 
 #include "take_rules.h"
@@ -23,7 +22,7 @@ CardSet bitsOf(CardPair pair) { return cardBit(pair.low) | cardBit(pair.high); }
 bool buriesALastPair(const Board& board, CardSet remaining, CardPair pair) {
   const CardSet rest = sameAnswer(board, pair.low) & remaining & ~bitsOf(pair);
   if (cardsIn(rest) != 2) return false;
-  return !TakeRules::game().takeableTogether(lowestCard(rest), 63 - std::countl_zero(rest));
+  return !TakeRules::game().takeableTogether(lowestCard(rest), highestCard(rest));
 }
 
 CardPair drawn(const CardPair* pairs, int count, RandomSource& random) {

@@ -76,9 +76,10 @@ int main(int argc, char** argv) {
   }
   const double games = static_cast<double>(options.deals * results.size());
   std::cerr << "\n"
-            << fixed(games, 0) << " deals, each played " << ways.size() << " ways, in " << fixed(took.count(), 1)
-            << " s on " << threads << (threads == 1 ? " thread: " : " threads: ") << fixed(games / took.count(), 0)
-            << " deals a second (seed " << seed << ")\n";
+            << fixed(games, 0) << " deals, each played " << ways.size() << " ways, in "
+            << fixed(took.count(), took.count() < 10 ? 2 : 1) << " s on " << threads
+            << (threads == 1 ? " thread: " : " threads: ") << fixed(games / took.count(), 0) << " deals a second (seed "
+            << seed << ")\n";
 
   if (csv.is_open()) {
     writeCsv(csv, results);
