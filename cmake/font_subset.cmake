@@ -2,13 +2,16 @@
 #                      FLAVOR <ttf|woff2> CHARACTERS <file>)
 #
 # Adds a build rule that writes OUTPUT: the font SOURCE cut down to the
-# characters in the UTF-8 text file CHARACTERS, its family renamed to FAMILY
+# characters in the UTF-8 text file CHARACTERS (and the few of
+# fonts/autohinter_references.txt, so that it renders pixel for pixel as the
+# whole face does), its family renamed to FAMILY
 # (a font derived from the IPA faces may not carry their names), as TrueType
 # or as WOFF2. Depend on OUTPUT from a target to have it built. Needs Python 3
 # with fontTools (Debian: python3-fonttools), and Brotli for WOFF2
 # (python3-brotli).
 
 set(PAMUROKO_FONT_SUBSET_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/../fonts/subset_font.py)
+set(PAMUROKO_FONT_AUTOHINTER_REFERENCES ${CMAKE_CURRENT_LIST_DIR}/../fonts/autohinter_references.txt)
 
 # The Python that has fontTools, and Brotli when WOFF2 is asked for: a Python
 # of one's own first in PATH may lack the system's modules.
@@ -65,7 +68,7 @@ function(pamuroko_font_subset)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
     COMMAND ${python} ${PAMUROKO_FONT_SUBSET_SCRIPT} --source ${arg_SOURCE} --family ${arg_FAMILY}
             --flavor ${arg_FLAVOR} --characters ${characters} --output ${output}
-    DEPENDS ${PAMUROKO_FONT_SUBSET_SCRIPT} ${arg_SOURCE} ${characters}
+    DEPENDS ${PAMUROKO_FONT_SUBSET_SCRIPT} ${PAMUROKO_FONT_AUTOHINTER_REFERENCES} ${arg_SOURCE} ${characters}
     COMMENT "Cutting ${name} (${arg_FAMILY}) from ${arg_SOURCE}"
     VERBATIM)
 endfunction()

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Writes a subset of a font that holds only the given characters, under a
-new family name, as TrueType or WOFF2.
+"""Writes a subset of a font that holds only the given characters (and the
+few the auto-hinter measures the face by), under a new family name, as
+TrueType or WOFF2.
 
 The IPA Font License lets a derived font be shipped only under a name that
 is not the original's, so every name record that names the family is
 rewritten; the copyright, version and licence records stay as they are.
 """
 import argparse
+import os
 import sys
 
 from fontTools import subset
@@ -18,12 +20,17 @@ from fontTools.ttLib import TTFont
 FAMILY_NAME_IDS = {1, 3, 4, 6, 16, 17, 18, 21, 22}
 
 
-def characters_in(path):
+AUTOHINTER_REFERENCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "autohinter_references.txt")
+
+
+def characters_in(path, comments=False):
     with open(path, encoding="utf-8") as f:
-        text = f.read()
+        lines = f.read().splitlines()
+    if comments:
+        lines = [line for line in lines if not line.startswith("#")]
     # Line breaks only separate the texts in the list; every other character,
-    # spaces included, is drawn by the game.
-    return sorted({ord(c) for c in text if c not in "\r\n"})
+    # spaces included, is drawn.
+    return {ord(c) for line in lines for c in line}
 
 
 def rename(font, family):
@@ -49,10 +56,14 @@ def main():
     unicodes = characters_in(args.characters)
     if not unicodes:
         sys.exit(f"{args.characters}: no characters")
-    font = TTFont(args.source)
-    missing = [u for u in unicodes if u not in font.getBestCmap()]
+    # Bounds as they are: a recomputed bounding box moves the hinting of some glyphs.
+    font = TTFont(args.source, recalcBBoxes=False, recalcTimestamp=False)
+    cmap = font.getBestCmap()
+    missing = sorted(u for u in unicodes if u not in cmap)
     if missing:
         sys.exit(f"{args.source} has no glyph for " + " ".join(f"U+{u:04X}" for u in missing))
+    # The auto-hinter then measures the cut as it measures the whole face.
+    unicodes |= {u for u in characters_in(AUTOHINTER_REFERENCES, comments=True) if u in cmap}
 
     options = subset.Options()
     # Same glyphs, hinting and metrics as the source: text laid out in the
@@ -64,7 +75,7 @@ def main():
     options.notdef_outline = True
     options.prune_unicode_ranges = False
     subsetter = subset.Subsetter(options)
-    subsetter.populate(unicodes=unicodes)
+    subsetter.populate(unicodes=sorted(unicodes))
     subsetter.subset(font)
     rename(font, args.family)
     font.flavor = None if args.flavor == "ttf" else args.flavor
