@@ -12,10 +12,21 @@ QString familyOf(Face face) {
   return face == Face::gothic ? QStringLiteral("ＭＳ Ｐゴシック") : QStringLiteral("ＭＳ Ｐ明朝");
 }
 
-const QStringList otherGothicFaces{QStringLiteral("Noto Sans CJK JP"),   QStringLiteral("IPAGothic"),
-                                   QStringLiteral("VL PGothic"),         QStringLiteral("TakaoPGothic"),
-                                   QStringLiteral("VL Gothic"),          QStringLiteral("TakaoGothic"),
-                                   QStringLiteral("Droid Sans Japanese")};
+// Where the wanted face is missing: Debian's IPA P face, then the program's
+// own cut of it, which holds every character the game shows.
+struct StandIn {
+  QString installed;
+  QString embedded;
+  QString embeddedFile;
+};
+
+StandIn standInFor(Face face) {
+  if (face == Face::gothic)
+    return {QStringLiteral("IPAPGothic"), QStringLiteral("Pamuroko Gothic"),
+            QStringLiteral(":/fonts/pamuroko-gothic.ttf")};
+  return {QStringLiteral("IPAPMincho"), QStringLiteral("Pamuroko Mincho"),
+          QStringLiteral(":/fonts/pamuroko-mincho.ttf")};
+}
 
 }  // namespace
 
@@ -24,21 +35,17 @@ void installFontSubstitutions() {
   // pixels unless told otherwise, and the cards' text passes that on a large
   // window: the board would lose its weight as it grows.
   if (!qEnvironmentVariableIsSet("QT_NO_SYNTHESIZED_BOLD_LIMIT")) qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
-  // Any other face that writes Japanese comes last.
-  QStringList anyJapanese;
-  for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese))
-    if (!family.startsWith(u'@')) anyJapanese << family;
-  const auto install = [&](Face face, QStringList faces) {
-    for (const QString& family : anyJapanese)
-      if (!faces.contains(family)) faces << family;
-    QFont::insertSubstitutions(familyOf(face), faces);
-  };
-  install(Face::gothic, QStringList{QStringLiteral("IPAPGothic")} + otherGothicFaces);
-  // A Gothic face still beats boxes where no Mincho face is installed.
-  install(Face::mincho,
-          QStringList{QStringLiteral("IPAPMincho"), QStringLiteral("Noto Serif CJK JP"), QStringLiteral("IPAMincho"),
-                      QStringLiteral("TakaoPMincho"), QStringLiteral("TakaoMincho"), QStringLiteral("IPAPGothic")} +
-              otherGothicFaces);
+  for (const Face face : {Face::gothic, Face::mincho}) {
+    const QString wanted = familyOf(face);
+    const StandIn standIn = standInFor(face);
+    // Registering the embedded face costs start-up time, so only where it
+    // is the one that will be drawn.
+    if (!QFontDatabase::hasFamily(wanted) && !QFontDatabase::hasFamily(standIn.installed) &&
+        !QFontDatabase::hasFamily(standIn.embedded))
+      QFontDatabase::addApplicationFont(standIn.embeddedFile);
+    QFont::removeSubstitutions(wanted);
+    QFont::insertSubstitutions(wanted, {standIn.installed, standIn.embedded});
+  }
 }
 
 QFont fontFor(const FontSpec& wanted, const TwipScale& scale) {

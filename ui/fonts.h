@@ -16,9 +16,10 @@ struct FontSpec {
   bool bold = true;
 };
 
-// Registers the stand-ins for the two faces: Debian's IPA faces first, then
-// other Japanese faces, so that kana never show as boxes. Bold stays bold at
-// every size.
+// Registers the stand-ins for the two faces: Debian's IPA P faces where they
+// are installed, else the program's embedded cuts of them, so that the text
+// takes the same room on every system. Bold stays bold at every size. Call
+// again after fonts were added.
 void installFontSubstitutions();
 
 QFont fontFor(const FontSpec& wanted, const TwipScale& scale);

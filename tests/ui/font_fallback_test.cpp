@@ -1,38 +1,135 @@
-// Where neither the two faces nor the IPA faces are installed, the windows
-// still write Japanese, in any face that has it. Run with a font
-// configuration that hides the IPA faces.
+// On a system without any Japanese face the windows write in the program's
+// embedded faces, and their text takes exactly the room, and the pixels, it
+// takes in the IPA faces. Run with a font configuration that hides every
+// Japanese face.
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QFontMetrics>
+#include <QImage>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRawFont>
 #include <QTest>
+#include <vector>
 
+#include "card_status.h"
 #include "fonts.h"
-#include "instructions.h"
+#include "game_window.h"
+#include "instructions_window.h"
+#include "label_box.h"
+#include "menu_window.h"
+#include "program.h"
+
+using pamuroko::ui::testing::Game;
+using pamuroko::ui::testing::press;
 
 namespace pamuroko::ui {
+
+namespace {
+
+const QString ipaGothicFile = QStringLiteral("/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf");
+const QString ipaMinchoFile = QStringLiteral("/usr/share/fonts/opentype/ipafont-mincho/ipamp.ttf");
+
+QString familyDrawn(Face face) { return QFontInfo(fontFor({face, 14.25}, TwipScale{})).family(); }
+
+QRawFont embedded(const QString& file) {
+  QFile resource(file);
+  if (!resource.open(QIODevice::ReadOnly)) return {};
+  return QRawFont(resource.readAll(), 12);
+}
+
+// Back to the menu from the game, and on to the instructions.
+InstructionsWindow& instructionsAfter(Game& game) {
+  press(game.window().lblmoto(), Qt::LeftButton);
+  game.shell.menuWindow()->asobikata()->trigger();
+  QApplication::processEvents();
+  return *game.shell.instructionsWindow();
+}
+
+QImage picture(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// Every card of a game and the instructions, as drawn.
+struct Pictures {
+  std::vector<QImage> cards;
+  QImage instructions;
+};
+
+Pictures picturesOfAGame() {
+  Game game;
+  Pictures pictures;
+  for (int card = 0; card < cardCount; ++card) pictures.cards.push_back(picture(game.window().card(card)));
+  pictures.instructions = picture(instructionsAfter(game).lbl1());
+  return pictures;
+}
+
+}  // namespace
 
 class FontFallbackTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void anyJapaneseFaceStandsIn_data() {
-    QTest::addColumn<int>("face");
-    QTest::newRow("Gothic") << static_cast<int>(Face::gothic);
-    QTest::newRow("Mincho") << static_cast<int>(Face::mincho);
-  }
-  void anyJapaneseFaceStandsIn() {
-    QFETCH(int, face);
+  void initTestCase() {
     const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-    for (const QString& family : japanese) QVERIFY2(!family.startsWith(QStringLiteral("IPA")), qPrintable(family));
-    if (japanese.isEmpty()) QSKIP("no Japanese face but the IPA faces is installed (fonts-droid-fallback has one)");
+    QVERIFY2(japanese.isEmpty(), qPrintable(QStringLiteral("a Japanese face is installed: ") + japanese.join(u',')));
     installFontSubstitutions();
+  }
 
-    const QFont font = fontFor({static_cast<Face>(face), 14.25}, TwipScale{});
-    QVERIFY2(japanese.contains(QFontInfo(font).family()), qPrintable(QFontInfo(font).family()));
-    QString text = QStringLiteral("０１２３４５６７８９÷とりけしもとにもどすそのカードはえらべません");
-    for (std::u16string_view line : instructionLines()) text += QString::fromStdU16String(std::u16string(line));
-    const QFontMetrics metrics(font);
-    for (QChar c : text) QVERIFY2(metrics.inFont(c), qPrintable(QString(c)));
+  void theEmbeddedFacesStandIn() {
+    QCOMPARE(familyDrawn(Face::gothic), QStringLiteral("Pamuroko Gothic"));
+    QCOMPARE(familyDrawn(Face::mincho), QStringLiteral("Pamuroko Mincho"));
+  }
+
+  // The faces are cut to the core's texts and a list of the windows' own
+  // captions; this finds a caption the list misses.
+  void everyTextTheWindowsShowIsInTheEmbeddedFaces() {
+    const QRawFont gothic = embedded(QStringLiteral(":/fonts/pamuroko-gothic.ttf"));
+    const QRawFont mincho = embedded(QStringLiteral(":/fonts/pamuroko-mincho.ttf"));
+    QVERIFY(gothic.isValid() && mincho.isValid());
+    Game game;
+    for (int card = 0; card < cardCount; ++card) {
+      if (cardStatus(game.state(), card) != CardStatus::blockedOnBothSides) continue;
+      press(game.window().card(card), Qt::LeftButton);
+      break;
+    }
+    QStringList shown{game.window().lbltyuui()->caption(), QStringLiteral("0123456789:"),
+                      game.window().label1()->caption(), game.window().lblmoto()->caption()};
+    QVERIFY(!shown.first().isEmpty());
+    for (int card = 0; card < cardCount; ++card) shown << game.window().card(card)->caption();
+    const InstructionsWindow& instructions = instructionsAfter(game);
+    shown << instructions.command1()->text().remove(u'&');
+    for (const QAction* item : game.shell.menuWindow()->menuBar()->actions()) shown << item->text().remove(u'&');
+
+    for (const QString& text : shown)
+      for (QChar c : text) QVERIFY2(gothic.supportsCharacter(c), qPrintable(text + QStringLiteral(": ") + c));
+    for (QChar c : instructions.lbl1()->caption())
+      if (c != u'\n' && c != u'\r') QVERIFY2(mincho.supportsCharacter(c), qPrintable(QString(c)));
+  }
+
+  void everyCardAndTheTwentyLinesFit() {
+    Game game;
+    for (int card = 0; card < cardCount; ++card) {
+      const LabelBox* label = game.window().card(card);
+      QVERIFY2(label->inside().contains(label->captionBounds()), qPrintable(label->caption()));
+    }
+    const LabelBox* lbl1 = instructionsAfter(game).lbl1();
+    QCOMPARE(lbl1->captionLines(), 20);
+    QVERIFY(lbl1->inside().contains(lbl1->captionBounds()));
+  }
+
+  // Last, as it adds the IPA P faces for good.
+  void theTextIsDrawnPixelForPixelAsInTheIpaFaces() {
+    const Pictures inEmbedded = picturesOfAGame();
+    QVERIFY2(QFontDatabase::addApplicationFont(ipaGothicFile) >= 0, qPrintable(ipaGothicFile));
+    QVERIFY2(QFontDatabase::addApplicationFont(ipaMinchoFile) >= 0, qPrintable(ipaMinchoFile));
+    installFontSubstitutions();
+    QCOMPARE(familyDrawn(Face::gothic), QStringLiteral("IPAPGothic"));
+    QCOMPARE(familyDrawn(Face::mincho), QStringLiteral("IPAPMincho"));
+
+    const Pictures inIpa = picturesOfAGame();
+    QCOMPARE(inEmbedded.cards.size(), inIpa.cards.size());
+    for (std::size_t card = 0; card < inIpa.cards.size(); ++card)
+      QVERIFY2(inEmbedded.cards[card] == inIpa.cards[card], qPrintable(QStringLiteral("card %1").arg(card)));
+    QVERIFY(inEmbedded.instructions == inIpa.instructions);
   }
 };
 
