@@ -1,31 +1,57 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the game needs to build, run and
-# be tested and is not there yet. Run as root or with sudo available.
+# Installs, from Debian's packages, what the given purposes need and is not
+# there yet; with no purpose, what every purpose needs. Run as root or with
+# sudo available.
+#
+#   scripts/install-deps.sh build          build and run the desktop game
+#   scripts/install-deps.sh build test     ... and run the tests and benchmarks
+#   scripts/install-deps.sh package        build and check the Debian package
+#
+# A purpose is one list below, named needs_<purpose>.
 set -euo pipefail
 
-packages=(
-  # build
-  g++ cmake ninja-build pkgconf clang-format
+# The compiler, Qt 6, the IPA P faces the game draws in (and cuts its
+# embedded faces from) and fontTools, which cuts them.
+needs_build=(
+  g++ cmake ninja-build pkgconf
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6
-  # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind
+  fonts-ipafont-gothic fonts-ipafont-mincho fontconfig python3-fonttools
+)
+# The test frameworks, the benchmarks' library and X libraries, memcheck, the
+# formatter, and a private X server with the tools that drive and photograph it.
+needs_test=(
+  googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind clang-format
   xvfb xauth xdotool x11-utils imagemagick time libx11-dev libxtst-dev
-  # the Japanese faces the game asks for, or their stand-ins
-  fonts-ipafont-gothic fonts-ipafont-mincho fontconfig
-  # a Japanese face of another family, for the test of the font fallback
-  fonts-droid-fallback
-  # checks of the launcher, the metainfo and the package
-  desktop-file-utils appstream dpkg-dev file librsvg2-bin
+)
+# Building the package and Debian's checks of it, its launcher and its metainfo.
+needs_package=(
+  dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin binutils gzip
 )
 
+known=$(compgen -A variable needs_ | sed 's/^needs_//' | tr '\n' ' ')
+purposes=("$@")
+[ ${#purposes[@]} -gt 0 ] || read -r -a purposes <<<"$known"
+
+packages=()
+for purpose in "${purposes[@]}"; do
+  if ! [[ " $known" == *" $purpose "* ]]; then
+    echo "install-deps.sh: no purpose '$purpose'; the purposes are: $known" >&2
+    exit 2
+  fi
+  declare -n list="needs_$purpose"
+  packages+=("${list[@]}")
+  unset -n list
+done
+
 missing=()
-for package in "${packages[@]}"; do
+for package in $(printf '%s\n' "${packages[@]}" | sort -u); do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-echo "Installing: ${missing[*]}"
+echo "Installing for ${purposes[*]}: ${missing[*]}"
 "${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+  --no-install-recommends "${missing[@]}" </dev/null

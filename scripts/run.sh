@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it.
+# Installs what building and running the game need and is missing, builds the
+# game and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)" --target pamuroko
-exec build/default/app/pamuroko
+scripts/install-deps.sh build
+cmake --preset run >/dev/null
+cmake --build --preset run -j "$(nproc)" --target pamuroko
+exec build/run/app/pamuroko
