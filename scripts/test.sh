@@ -6,12 +6,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh build test package
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
 scripts/check-format.sh
-scripts/check-package.sh
+scripts/package.sh
 scripts/memcheck.sh
 
 cmake --preset ci
