@@ -100,7 +100,8 @@ check "launcher is named ぱむろこ, Pamuroko in English" test "$(key Name)/$(
 check "launcher's one main category is Game" test "$(key Categories | cut -d';' -f1)" = Game
 
 check "metainfo in /usr/share/metainfo" test -f "$metainfo"
-check "metainfo is valid (appstreamcli validate --strict)" appstreamcli validate --no-net --strict "$metainfo"
+check "metainfo is valid and fits its launcher (appstreamcli validate-tree --strict)" \
+  appstreamcli validate-tree --no-net --strict "$scratch"
 check "metainfo launches the launcher" grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo"
 check "metainfo is named ぱむろこ, Pamuroko in English" \
   sh -c "grep -q '<name>ぱむろこ</name>' '$metainfo' && grep -q '<name xml:lang=\"en\">Pamuroko</name>' '$metainfo'"
