@@ -1,3 +1,4 @@
+#include "card_status.h"
 #include "deal.h"
 #include "form1.h"
 
@@ -21,7 +22,7 @@ void Form1::uemigihidari() { setStartFlags(s_.flags); }
 void Form1::mojiirohenkou() {
   // Only cards 7 to 35 can ever be blocked on both sides.
   for (int i = 7; i <= 35; ++i) {
-    if (s_.flags.hidari[static_cast<std::size_t>(i)] == -1 && s_.flags.migi[static_cast<std::size_t>(i)] == -1)
+    if (cardStatus(s_, i) == CardStatus::blockedOnBothSides)
       setTextColour(i, colours::grey);
     else if (i <= 21)
       setTextColour(i, tierColours(0).text);

@@ -49,12 +49,18 @@ const ProblemList& problemTable() {
   return table;
 }
 
-std::int16_t answerOf(const Text& caption) {
-  if (caption.size() != 4) return 0;
+std::optional<Problem> problemOf(const Text& caption) {
+  if (caption.size() != 4) return std::nullopt;
   const int dividend = readNumber(caption.data(), caption.data() + 2);
   const int divisor = readNumber(caption.data() + 3, caption.data() + 4);
-  if (dividend < 0 || divisor <= 0) return 0;
-  return roundedInteger(static_cast<double>(dividend) / static_cast<double>(divisor));
+  if (dividend < 0 || divisor <= 0) return std::nullopt;
+  return Problem{.dividend = dividend, .divisor = divisor};
+}
+
+std::int16_t answerOf(const Text& caption) {
+  const std::optional<Problem> problem = problemOf(caption);
+  if (!problem) return 0;
+  return roundedInteger(static_cast<double>(problem->dividend) / static_cast<double>(problem->divisor));
 }
 
 int dealPosition(double draw) {

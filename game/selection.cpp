@@ -1,3 +1,4 @@
+#include "card_status.h"
 #include "form1.h"
 
 namespace pamuroko {
@@ -8,18 +9,19 @@ const Text warningText = u"そのカードはえらべません";
 
 Changes Form1::lbl5MouseDown(int index, int button) {
   // No press reaches a card that is off the board, nor one outside it.
-  if (index < 0 || index >= cardCount || !s_.lbl5[static_cast<std::size_t>(index)].visible) return take();
+  if (index < 0 || index >= cardCount) return take();
+  const CardStatus status = cardStatus(s_, index);
+  if (status == CardStatus::gone) return take();
   // While a pair flies away every press is ignored.
   if (s_.timer1Enabled) return take();
 
   if (button == buttons::left) {
-    if (blockedOnBothSides(s_.flags, index)) {
+    if (status == CardStatus::blockedOnBothSides) {
       setWarningCaption(warningText);
       setTimer(&Form1State::timer2Enabled, true);
     }
     if (s_.joutai == 2) {
-      if (!takeable(s_.flags, index) || s_.lbl5[static_cast<std::size_t>(index)].background == colours::black)
-        return take();
+      if (status != CardStatus::takeable) return take();
       if (answerOf(s_.lbl5[static_cast<std::size_t>(index)].caption) != s_.kotae) return take();
       setBackground(index, colours::black);
       s_.nimaime = static_cast<std::int16_t>(index);
@@ -27,7 +29,7 @@ Changes Form1::lbl5MouseDown(int index, int button) {
       goukakushori(s_.ichimaime, s_.nimaime);
       mojiirohenkou();
     } else if (s_.joutai == 1) {
-      if (!takeable(s_.flags, index)) return take();
+      if (status != CardStatus::takeable) return take();
       setBackground(index, colours::black);
       s_.kotae = answerOf(s_.lbl5[static_cast<std::size_t>(index)].caption);
       s_.ichimaime = static_cast<std::int16_t>(index);

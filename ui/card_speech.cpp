@@ -1,26 +1,31 @@
 #include "card_speech.h"
 
+#include "card_status.h"
+#include "problems.h"
+
 namespace pamuroko::ui {
 
 QString spokenProblem(const QString& caption) {
-  QString spoken;
-  for (QChar c : caption) {
-    if (c >= QChar(0xFF10) && c <= QChar(0xFF19))
-      spoken += QChar(u'0' + (c.unicode() - 0xFF10));
-    else if (c == QChar(0x00F7))
-      spoken += QStringLiteral(" わる ");
-    else if (c != QChar(0x3000))
-      spoken += c;
-  }
-  return spoken;
+  const std::optional<Problem> problem = problemOf(caption.toStdU16String());
+  if (!problem) return caption;
+  return QString::number(problem->dividend) + QStringLiteral(" わる ") + QString::number(problem->divisor);
 }
 
 QString cardStatus(const Form1State& state, int index) {
-  // A visible black card is the first card of a pair or one flying away.
-  if (state.lbl5[static_cast<std::size_t>(index)].background == colours::black) return QStringLiteral("えらんでいます");
-  // Blocked first, as the grey text and the warning tell it.
-  if (blockedOnBothSides(state.flags, index)) return QStringLiteral("りょうがわにカードがあるので、えらべません");
-  if (covered(state.flags, index)) return QStringLiteral("うえにカードがあるので、えらべません");
+  switch (pamuroko::cardStatus(state, index)) {
+    // A card off the board is hidden from the reader; it keeps the words it
+    // had while its pair flew.
+    case CardStatus::chosen:
+    case CardStatus::flying:
+    case CardStatus::gone:
+      return QStringLiteral("えらんでいます");
+    case CardStatus::blockedOnBothSides:
+      return QStringLiteral("りょうがわにカードがあるので、えらべません");
+    case CardStatus::covered:
+      return QStringLiteral("うえにカードがあるので、えらべません");
+    case CardStatus::takeable:
+      break;
+  }
   return QStringLiteral("えらべます");
 }
 

@@ -10,7 +10,7 @@ namespace pamuroko::ui {
 // "12 わる 3", " ８÷４" (with an ideographic space) "8 わる 4".
 QString spokenProblem(const QString& caption);
 
-// Whether the card can be taken, as the core's flags and its colours say.
+// Whether the card can be taken, the core's card status put into kana.
 QString cardStatus(const Form1State& state, int index);
 
 }  // namespace pamuroko::ui

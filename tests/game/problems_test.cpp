@@ -75,6 +75,14 @@ TEST(ProblemTable, AnswerIsReadBackFromTheDisplayedText) {
   EXPECT_EQ(answerOf(u"０７÷７"), 1);
 }
 
+TEST(ProblemTable, AProblemIsReadAsItsDividendAndDivisor) {
+  EXPECT_EQ(problemOf(u"１２÷３"), (Problem{.dividend = 12, .divisor = 3}));
+  EXPECT_EQ(problemOf(u"\u3000８÷４"), (Problem{.dividend = 8, .divisor = 4}));
+  EXPECT_EQ(problemOf(u""), std::nullopt);
+  EXPECT_EQ(problemOf(u"１２÷０"), std::nullopt);
+  EXPECT_EQ(problemOf(u"1２÷３"), std::nullopt);
+}
+
 struct RoundingCase {
   double value;
   std::int16_t expected;
