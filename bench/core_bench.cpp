@@ -58,11 +58,11 @@ void pressFirstCard(benchmark::State& bs) {
   for (auto _ : bs) {
     // The undo is two stores, next to nothing against the press.
     Form1State& s = game.form1.stateForTest();
-    s.joutai = 1;
+    s.joutai = Joutai::waitingForFirst;
     s.lbl5[static_cast<std::size_t>(card)].background = background;
     benchmark::DoNotOptimize(game.form1.lbl5MouseDown(card, buttons::left));
   }
-  if (game.state().joutai != 2) bs.SkipWithError("the last press took no card");
+  if (game.state().joutai != Joutai::waitingForSecond) bs.SkipWithError("the last press took no card");
 }
 BENCHMARK(pressFirstCard);
 

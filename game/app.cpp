@@ -26,7 +26,8 @@ Changes App::mnugameClick() {
 
 Changes App::mnuendClick() {
   if (s_.ended) return {};
-  s_ = AppState{false, false, false, s_.form1Loaded, s_.form2Loaded, true, s_.lbl1Caption};
+  s_.mainVisible = s_.form1Visible = s_.form2Visible = false;
+  s_.ended = true;
   return windowsChanged();
 }
 

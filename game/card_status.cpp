@@ -3,7 +3,7 @@
 namespace pamuroko {
 
 CardStatus cardStatus(const Form1State& state, int card) {
-  const Card& c = state.lbl5[static_cast<std::size_t>(card)];
+  const Card& c = state.card(card);
   if (!c.visible) return CardStatus::gone;
   // The pair keeps flying even when "とりけし" gives it its colour back.
   if (state.timer1Enabled && (card == state.ichimaime || card == state.nimaime)) return CardStatus::flying;

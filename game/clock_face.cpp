@@ -43,7 +43,7 @@ void ClockBox::drawFace() {
   setFillStyle(FillStyle::solid);
   setDrawWidth(2);
   circle(centre, ringRadius - 10, colours::red);
-  circle(centre, 25, hubOutline);
+  circle(centre, hubRadius, hubOutline);
   setFillStyle(FillStyle::transparent);
   setDrawWidth(1);
 

@@ -9,6 +9,7 @@ namespace pamuroko {
 namespace clockface {
 inline constexpr Point centre{900, 900};
 inline constexpr int ringRadius = 800;
+inline constexpr int hubRadius = 25;
 inline constexpr Colour faceColour = 0x808080;
 inline constexpr Colour hubOutline = colours::green;
 }  // namespace clockface

@@ -9,7 +9,7 @@ void dealProblems(ProblemList& mondai, RandomSource& random) {
   // shuffle, kept as the game has always dealt.
   for (int i = 1; i <= cardCount; ++i) {
     const int p = dealPosition(random.next());
-    std::swap(mondai[static_cast<std::size_t>(i - 1)], mondai[static_cast<std::size_t>(p - 1)]);
+    std::swap(ofCard(mondai, i - 1), ofCard(mondai, p - 1));
   }
 }
 

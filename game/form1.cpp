@@ -2,10 +2,6 @@
 
 namespace pamuroko {
 
-namespace {
-std::size_t at(int card) { return static_cast<std::size_t>(card); }
-}  // namespace
-
 Form1::Form1(LocalClock& clock, RandomSource& random, Canvas& canvas)
     : clock_(clock), random_(random), pictokei_(canvas) {}
 
@@ -17,10 +13,10 @@ Changes Form1::take() {
 
 template <typename Value>
 void Form1::setCardField(int card, Value Card::*field, const Value& value) {
-  Card& c = s_.lbl5[at(card)];
+  Card& c = s_.card(card);
   if (c.*field == value) return;
   c.*field = value;
-  changes_.cards.set(at(card));
+  changes_.cards.set(cardSlot(card));
 }
 
 void Form1::setCaption(int card, const Text& caption) { setCardField(card, &Card::caption, caption); }
@@ -31,17 +27,19 @@ void Form1::setHeight(int card, int height) { setCardField(card, &Card::height, 
 void Form1::setCardVisible(int card, bool visible) { setCardField(card, &Card::visible, visible); }
 
 void Form1::setBottomShadow(int card, int top, bool visible) {
-  Shadow& shadow = s_.kage1[at(card)];
-  if (shadow == Shadow{top, visible}) return;
-  shadow = Shadow{top, visible};
-  changes_.bottomShadows.set(at(card));
+  const Shadow wanted{.top = top, .visible = visible};
+  Shadow& shadow = s_.bottomShadow(card);
+  if (shadow == wanted) return;
+  shadow = wanted;
+  changes_.bottomShadows.set(cardSlot(card));
 }
 
 void Form1::setRightShadow(int card, int top, bool visible) {
-  Shadow& shadow = s_.kage2[at(card)];
-  if (shadow == Shadow{top, visible}) return;
-  shadow = Shadow{top, visible};
-  changes_.rightShadows.set(at(card));
+  const Shadow wanted{.top = top, .visible = visible};
+  Shadow& shadow = s_.rightShadow(card);
+  if (shadow == wanted) return;
+  shadow = wanted;
+  changes_.rightShadows.set(cardSlot(card));
 }
 
 void Form1::setWarningCaption(const Text& caption) {

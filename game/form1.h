@@ -70,6 +70,8 @@ class Form1 {
   void setTimeCaption(const Text& caption);
   void setTimer(bool Form1State::*timer, bool enabled);
 
+  void startStopwatch();
+  void stopStopwatch();
   void paintFace();
   void drawHand(double n, int m, Colour drawn, int width, std::int16_t length, std::optional<int>& drawnAt);
 

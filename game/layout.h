@@ -40,6 +40,12 @@ inline constexpr int reLaidRowPitch = 750;
 
 constexpr int cardLeft(int card) { return 210 + 1890 * columnOf(card) - 105 * tierOf(card); }
 constexpr int designCardTop(int card) { return 945 + designRowPitch * rowOf(card) - 210 * tierOf(card); }
+constexpr int reLaidCardTop(int card) { return 945 + reLaidRowPitch * rowOf(card) - 210 * tierOf(card); }
+// Laid out again, the cards' tops run from the top tier's first row down to
+// the bottom row of tier 0.
+inline constexpr int reLaidTopOfTier3 = 315;
+static_assert(reLaidCardTop(57) == reLaidTopOfTier3);
+static_assert(reLaidCardTop(21) == 5445);
 constexpr int rightShadowLeft(int card) { return cardLeft(card) + 1890; }
 
 }  // namespace layout

@@ -26,7 +26,7 @@ Text problemText(int dividend, int divisor) {
 ProblemList buildTable() {
   ProblemList list;
   for (int d = 2; d <= 9; ++d)
-    for (int q = 2; q <= 9; ++q) list[static_cast<std::size_t>(8 * (d - 2) + (q - 2))] = problemText(d * q, d);
+    for (int q = 2; q <= 9; ++q) ofCard(list, 8 * (d - 2) + (q - 2)) = problemText(d * q, d);
   return list;
 }
 
@@ -71,13 +71,16 @@ int dealPosition(double draw) {
 }
 
 TierColours tierColours(int tier) {
-  static constexpr std::array<TierColours, 4> table{{
-      {0x000080, 0x00C0C0},  // dark red, dark yellow
-      {0x808000, 0xFFFF00},  // teal, cyan
-      {0x008080, 0x00FF00},  // olive, green
-      {0x800080, 0xFF00FF},  // purple, magenta
-  }};
-  return table[static_cast<std::size_t>(std::clamp(tier, 0, 3))];
+  switch (std::clamp(tier, 0, 3)) {
+    case 0:
+      return {.background = 0x000080, .text = 0x00C0C0};  // dark red, dark yellow
+    case 1:
+      return {.background = 0x808000, .text = 0xFFFF00};  // teal, cyan
+    case 2:
+      return {.background = 0x008080, .text = 0x00FF00};  // olive, green
+    default:
+      return {.background = 0x800080, .text = 0xFF00FF};  // purple, magenta
+  }
 }
 
 }  // namespace pamuroko

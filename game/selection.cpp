@@ -1,6 +1,9 @@
 #include "card_status.h"
 #include "form1.h"
 
+// The selection of a pair: joutai moves from waiting for the first card to
+// waiting for the second and back, here and nowhere else but at a load and
+// at the return to the menu.
 namespace pamuroko {
 
 namespace {
@@ -20,20 +23,20 @@ Changes Form1::lbl5MouseDown(int index, int button) {
       setWarningCaption(warningText);
       setTimer(&Form1State::timer2Enabled, true);
     }
-    if (s_.joutai == 2) {
+    if (s_.joutai == Joutai::waitingForSecond) {
       if (status != CardStatus::takeable) return take();
-      if (answerOf(s_.lbl5[static_cast<std::size_t>(index)].caption) != s_.kotae) return take();
+      if (answerOf(s_.card(index).caption) != s_.kotae) return take();
       setBackground(index, colours::black);
       s_.nimaime = static_cast<std::int16_t>(index);
-      s_.joutai = 0;
+      s_.joutai = Joutai::none;
       goukakushori(s_.ichimaime, s_.nimaime);
       mojiirohenkou();
-    } else if (s_.joutai == 1) {
+    } else if (s_.joutai == Joutai::waitingForFirst) {
       if (status != CardStatus::takeable) return take();
       setBackground(index, colours::black);
-      s_.kotae = answerOf(s_.lbl5[static_cast<std::size_t>(index)].caption);
+      s_.kotae = answerOf(s_.card(index).caption);
       s_.ichimaime = static_cast<std::int16_t>(index);
-      s_.joutai = 2;
+      s_.joutai = Joutai::waitingForSecond;
     }
   } else if (button == buttons::right) {
     yarinaosi();
@@ -49,22 +52,22 @@ Changes Form1::label1Click() {
 void Form1::yarinaosi() {
   // Removed cards are black too and get their colour back unseen.
   for (int card = 0; card < cardCount; ++card) {
-    if (s_.lbl5[static_cast<std::size_t>(card)].background != colours::black) continue;
+    if (s_.card(card).background != colours::black) continue;
     setBackground(card, tierColours(tierOf(card)).background);
-    s_.joutai = 1;
+    s_.joutai = Joutai::waitingForFirst;
   }
 }
 
 void Form1::goukakushori(int a, int b) {
   setTimer(&Form1State::timer1Enabled, true);
   for (int card : {a, b}) {
-    setBottomShadow(card, s_.kage1[static_cast<std::size_t>(card)].top, false);
-    setRightShadow(card, s_.kage2[static_cast<std::size_t>(card)].top, false);
+    setBottomShadow(card, s_.bottomShadow(card).top, false);
+    setRightShadow(card, s_.rightShadow(card).top, false);
   }
   s_.kesimaisuu = static_cast<std::int16_t>(s_.kesimaisuu + 2);
-  if (s_.kesimaisuu == cardCount) setTimer(&Form1State::timer3Enabled, false);
+  if (s_.kesimaisuu == cardCount) stopStopwatch();
   releaseNeighbours(s_.flags, a, b);
-  s_.joutai = 1;
+  s_.joutai = Joutai::waitingForFirst;
 }
 
 }  // namespace pamuroko

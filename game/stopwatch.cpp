@@ -1,3 +1,5 @@
+// The stopwatch: its start and stop, its tick, the hands it draws into the
+// clock box and the time it shows.
 #include "stopwatch.h"
 
 #include <algorithm>
@@ -8,29 +10,44 @@ namespace pamuroko {
 
 namespace {
 
-void appendTwoDigits(Text& text, std::int64_t value) {
+void appendTwoDigits(Text& text, int value) {
   text += static_cast<char16_t>(u'0' + value / 10);
   text += static_cast<char16_t>(u'0' + value % 10);
 }
 
-// Reads the two ASCII digits of the stopwatch text at offset.
-int twoDigitsAt(const Text& text, std::size_t offset) { return (text[offset] - u'0') * 10 + (text[offset + 1] - u'0'); }
+Text clockText(const Elapsed& e) {
+  Text text;
+  appendTwoDigits(text, e.hours);
+  text += u':';
+  appendTwoDigits(text, e.minutes);
+  text += u':';
+  appendTwoDigits(text, e.seconds);
+  return text;
+}
 
 // Positions one turn apart name the same place on the dial: -1 is 59.
 bool samePlace(int a, int b) { return ((a - b) % 60 + 60) % 60 == 0; }
 
 }  // namespace
 
-Text elapsedText(std::int64_t elapsedSeconds) {
+Elapsed elapsedOf(std::int64_t elapsedSeconds) {
   const std::int64_t e = std::max<std::int64_t>(elapsedSeconds, 0);
-  Text text;
-  appendTwoDigits(text, (e / 3600) % 24);
-  text += u':';
-  appendTwoDigits(text, (e / 60) % 60);
-  text += u':';
-  appendTwoDigits(text, e % 60);
-  return text;
+  return Elapsed{.hours = static_cast<int>((e / 3600) % 24),
+                 .minutes = static_cast<int>((e / 60) % 60),
+                 .seconds = static_cast<int>(e % 60)};
 }
+
+Text elapsedText(std::int64_t elapsedSeconds) { return clockText(elapsedOf(elapsedSeconds)); }
+
+// The removed-card count starts again with the stopwatch: it stops the
+// stopwatch when it reaches 64.
+void Form1::startStopwatch() {
+  s_.kesimaisuu = 0;
+  setTimer(&Form1State::timer3Enabled, true);
+  s_.kaisi = clock_.now();
+}
+
+void Form1::stopStopwatch() { setTimer(&Form1State::timer3Enabled, false); }
 
 Changes Form1::pictokeiPaint() {
   paintFace();
@@ -59,9 +76,8 @@ void Form1::drawHand(double n, int m, Colour drawn, int width, std::int16_t leng
 }
 
 Changes Form1::timer3Tick() {
-  s_.keika = elapsedText(clock_.now().seconds - s_.kaisi.seconds);
-  const int seconds = twoDigitsAt(s_.keika, 6);
-  const int minutes = twoDigitsAt(s_.keika, 3);
+  const Elapsed elapsed = elapsedOf(clock_.now().seconds - s_.kaisi.seconds);
+  s_.keika = clockText(elapsed);
 
   // A hand left where no erase of this tick reaches (a skipped second, a
   // clock jump, the hand of the game before) is erased first.
@@ -70,17 +86,17 @@ Changes Form1::timer3Tick() {
   };
 
   if (clock_.now() != s_.kaisi) {
-    eraseStale(s_.secondHandAt, seconds, &Form1::drawsecondhand);
-    drawsecondhand(seconds - 1, 0);
-    drawsecondhand(seconds, 1);
-    setTimeCaption(s_.keika.substr(3));
+    eraseStale(s_.secondHandAt, elapsed.seconds, &Form1::drawsecondhand);
+    drawsecondhand(elapsed.seconds - 1, 0);
+    drawsecondhand(elapsed.seconds, 1);
+    setTimeCaption(s_.keika.substr(3));  // "mm:ss"
   }
   // The hub outline goes over the erase strokes with whatever width is set.
-  pictokei_.circle(clockface::centre, 25, clockface::hubOutline);
+  pictokei_.circle(clockface::centre, clockface::hubRadius, clockface::hubOutline);
   changes_.clockBox = true;
-  eraseStale(s_.minuteHandAt, minutes, &Form1::drawminutehand);
-  drawminutehand(minutes - 1, 0);
-  drawminutehand(minutes, 1);
+  eraseStale(s_.minuteHandAt, elapsed.minutes, &Form1::drawminutehand);
+  drawminutehand(elapsed.minutes - 1, 0);
+  drawminutehand(elapsed.minutes, 1);
   return take();
 }
 

@@ -6,8 +6,17 @@
 
 namespace pamuroko {
 
-// The elapsed time as "hh:mm:ss", hours taken modulo a day. A negative
-// elapsed time (the clock set back below the start) reads as zero.
+// The stopwatch's reading: the elapsed time split as a clock shows it, hours
+// taken modulo a day. A negative elapsed time (the clock set back below the
+// start) reads as zero.
+struct Elapsed {
+  int hours = 0;
+  int minutes = 0;
+  int seconds = 0;
+};
+Elapsed elapsedOf(std::int64_t elapsedSeconds);
+
+// The elapsed time as "hh:mm:ss".
 Text elapsedText(std::int64_t elapsedSeconds);
 
 namespace hands {

@@ -4,16 +4,16 @@ namespace pamuroko {
 
 namespace {
 
-void fill(std::array<std::int16_t, cardCount>& flag, int first, int last, std::int16_t value) {
-  for (int i = first; i <= last; ++i) flag[static_cast<std::size_t>(i)] = value;
-}
+using Flag = std::array<std::int16_t, cardCount>;
 
-std::int16_t& at(std::array<std::int16_t, cardCount>& flag, int card) { return flag[static_cast<std::size_t>(card)]; }
+void fill(Flag& flag, int first, int last, std::int16_t value) {
+  for (int i = first; i <= last; ++i) ofCard(flag, i) = value;
+}
 
 // One release rule: when the removed card k lies in [first, last], the flag
 // of card k + offset is cleared.
-void releaseRule(std::array<std::int16_t, cardCount>& flag, int k, int first, int last, int offset) {
-  if (k >= first && k <= last) at(flag, k + offset) = 0;
+void releaseRule(Flag& flag, int k, int first, int last, int offset) {
+  if (k >= first && k <= last) ofCard(flag, k + offset) = 0;
 }
 
 }  // namespace
@@ -40,11 +40,10 @@ void setStartFlags(Flags& flags) {
   fill(flags.migi, 50, 56, 0);
 }
 
-bool covered(const Flags& flags, int card) { return flags.ue[static_cast<std::size_t>(card)] != 0; }
+bool covered(const Flags& flags, int card) { return ofCard(flags.ue, card) != 0; }
 
 bool blockedOnBothSides(const Flags& flags, int card) {
-  const auto i = static_cast<std::size_t>(card);
-  return flags.hidari[i] != 0 && flags.migi[i] != 0;
+  return ofCard(flags.hidari, card) != 0 && ofCard(flags.migi, card) != 0;
 }
 
 bool takeable(const Flags& flags, int card) { return !covered(flags, card) && !blockedOnBothSides(flags, card); }

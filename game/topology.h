@@ -1,11 +1,24 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace pamuroko {
 
 inline constexpr int cardCount = 64;
+
+// The place of a card in an array or a bit set that holds one per card.
+constexpr std::size_t cardSlot(int card) { return static_cast<std::size_t>(card); }
+
+template <typename Item>
+constexpr Item& ofCard(std::array<Item, cardCount>& items, int card) {
+  return items[cardSlot(card)];
+}
+template <typename Item>
+constexpr const Item& ofCard(const std::array<Item, cardCount>& items, int card) {
+  return items[cardSlot(card)];
+}
 
 // Where a card lies: tier 0 is the bottom layer, columns run left to right,
 // rows top to bottom.
@@ -40,6 +53,15 @@ struct Flags {
   std::array<std::int16_t, cardCount> hidari{};  // a card lies to the left
   bool operator==(const Flags&) const = default;
 };
+
+// The cards whose text colour is recomputed. Only cards 7 to 14 (tier 0) and
+// 29 to 35 (tier 1, its middle column) can ever be blocked on both sides;
+// cards 22 to 28 inside the range keep whatever colour they show.
+namespace recoloured {
+inline constexpr int first = 7;
+inline constexpr int last = 35;
+inline constexpr int firstOfTier1 = 29;
+}  // namespace recoloured
 
 // The flags of a full board at the start of a game.
 void setStartFlags(Flags& flags);

@@ -221,7 +221,8 @@ std::optional<Violation> Referee::pressEffect(const Event& event, const Form1Sta
         return broken("a card that cannot be taken is refused", cardText(i));
       return std::nullopt;
     }
-    if (s.joutai != 2 || s.ichimaime != i || !black(s.lbl5[at(i)]) || s.kotae != answerOfText(s.lbl5[at(i)].caption))
+    if (s.joutai != Joutai::waitingForSecond || s.ichimaime != i || !black(s.lbl5[at(i)]) ||
+        s.kotae != answerOfText(s.lbl5[at(i)].caption))
       return broken("a takeable card becomes the pending first card", cardText(i));
     model_.pending = i;
     return std::nullopt;
@@ -231,12 +232,13 @@ std::optional<Violation> Referee::pressEffect(const Event& event, const Form1Sta
   const auto answer = answerOfText(b.lbl5[at(i)].caption);
   const bool match = takeableOnBoard(i) && i != p && answer && answer == answerOfText(b.lbl5[at(p)].caption);
   if (!match) {
-    if (s.lbl5 != b.lbl5 || s.joutai != 2 || s.ichimaime != p || s.kesimaisuu != b.kesimaisuu || s.flags != b.flags)
+    if (s.lbl5 != b.lbl5 || s.joutai != Joutai::waitingForSecond || s.ichimaime != p || s.kesimaisuu != b.kesimaisuu ||
+        s.flags != b.flags)
       return broken("a second card that does not match is refused", cardText(i) + " after " + cardText(p));
     return std::nullopt;
   }
-  if (s.kesimaisuu != b.kesimaisuu + 2 || s.joutai != 1 || s.ichimaime != p || s.nimaime != i || !s.timer1Enabled ||
-      !black(s.lbl5[at(p)]) || !black(s.lbl5[at(i)]))
+  if (s.kesimaisuu != b.kesimaisuu + 2 || s.joutai != Joutai::waitingForFirst || s.ichimaime != p || s.nimaime != i ||
+      !s.timer1Enabled || !black(s.lbl5[at(p)]) || !black(s.lbl5[at(i)]))
     return broken("a matching second card makes a flying pair", cardText(p) + " and " + cardText(i));
   model_.removed.set(at(p));
   model_.removed.set(at(i));
@@ -256,8 +258,8 @@ std::optional<Violation> Referee::cancelEffect(const Form1State& s) {
     }
     if (s.lbl5[at(k)] != expected) return broken("a cancel gives every black card its tier colour", cardText(k));
   }
-  if (s.joutai != (anyBlack ? 1 : b.joutai) || s.flags != b.flags || s.kesimaisuu != b.kesimaisuu ||
-      s.timer1Enabled != b.timer1Enabled)
+  if (s.joutai != (anyBlack ? Joutai::waitingForFirst : b.joutai) || s.flags != b.flags ||
+      s.kesimaisuu != b.kesimaisuu || s.timer1Enabled != b.timer1Enabled)
     return broken("a cancel changes nothing but the colours and the state", "");
   model_.pending.reset();
   return std::nullopt;
@@ -307,8 +309,8 @@ std::optional<Violation> Referee::startEffect(const App& app, DateTime now) {
       return broken("a start sets the flags of a full board", cardText(k));
   }
   if (!problems.all()) return broken("a start deals the 64 problems", "some problem is missing");
-  if (s.joutai != 1 || s.kesimaisuu != 0 || s.timer1Enabled || !s.timer3Enabled || s.kaisi != now)
-    return broken("a start leaves the state clean", "joutai " + std::to_string(s.joutai));
+  if (s.joutai != Joutai::waitingForFirst || s.kesimaisuu != 0 || s.timer1Enabled || !s.timer3Enabled || s.kaisi != now)
+    return broken("a start leaves the state clean", "joutai " + std::to_string(static_cast<int>(s.joutai)));
   return std::nullopt;
 }
 
@@ -321,8 +323,9 @@ std::optional<Violation> Referee::returnEffect(const App& app, DateTime now) {
   model_.stopwatchStart = now;
   if (app.state().form1Visible || !app.state().mainVisible) return broken("もとにもどす shows the menu", "");
   if (auto v = wholeBoard(s)) return v;
-  if (s.kesimaisuu != 0 || !s.timer3Enabled || s.timer1Enabled || s.joutai != 1 || s.kaisi != now)
-    return broken("a return restarts the stopwatch with nothing pending", "joutai " + std::to_string(s.joutai));
+  if (s.kesimaisuu != 0 || !s.timer3Enabled || s.timer1Enabled || s.joutai != Joutai::waitingForFirst || s.kaisi != now)
+    return broken("a return restarts the stopwatch with nothing pending",
+                  "joutai " + std::to_string(static_cast<int>(s.joutai)));
   return std::nullopt;
 }
 
@@ -348,7 +351,8 @@ std::optional<Violation> Referee::invariants(const App& app) const {
   }
   if (s.ichimaime < 0 || s.ichimaime > 63 || s.nimaime < 0 || s.nimaime > 63)
     return broken("every index is in 0 to 63", std::to_string(s.ichimaime) + ", " + std::to_string(s.nimaime));
-  if (s.joutai != 1 && s.joutai != 2) return broken("the state is 1 or 2 between events", std::to_string(s.joutai));
+  if (s.joutai != Joutai::waitingForFirst && s.joutai != Joutai::waitingForSecond)
+    return broken("the state is 1 or 2 between events", std::to_string(static_cast<int>(s.joutai)));
   if (s.tenmetu < 0 || s.tenmetu > 8) return broken("the blink count is 0 to 8", std::to_string(s.tenmetu));
   for (int k = 0; k < 64; ++k)
     for (auto flag : {s.flags.ue[at(k)], s.flags.migi[at(k)], s.flags.hidari[at(k)]})
@@ -361,7 +365,7 @@ std::optional<Violation> Referee::invariants(const App& app) const {
   if (s.timer1Enabled != model_.flying.has_value()) return broken("Timer1 runs exactly while a pair flies", "");
   if (s.kaisi != model_.stopwatchStart) return broken("the stopwatch runs from the last start or return", "");
   if (model_.inGame) return gameInvariants(s);
-  if (s.kesimaisuu != 0 || !s.timer3Enabled || s.joutai != 1)
+  if (s.kesimaisuu != 0 || !s.timer3Enabled || s.joutai != Joutai::waitingForFirst)
     return broken("between games the stopwatch runs with nothing counted or pending", "");
   return wholeBoard(s);
 }
@@ -404,10 +408,10 @@ std::optional<Violation> Referee::gameInvariants(const Form1State& s) const {
     const Card& c = s.lbl5[at(k)];
     if (!c.visible || !black(c)) continue;
     const bool flying = model_.flying && (model_.flying->first == k || model_.flying->second == k);
-    if (!flying && !(s.joutai == 2 && k == s.ichimaime))
+    if (!flying && !(s.joutai == Joutai::waitingForSecond && k == s.ichimaime))
       return broken("a visible black card is the pending one or flying", cardText(k));
   }
-  if (s.joutai == 2) {
+  if (s.joutai == Joutai::waitingForSecond) {
     const Card& c = s.lbl5[at(s.ichimaime)];
     if (!c.visible || !black(c) || !onBoard(s.ichimaime) || model_.pending != s.ichimaime)
       return broken("in state 2 the pending first card is on the board and black", cardText(s.ichimaime));

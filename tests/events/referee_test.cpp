@@ -91,9 +91,9 @@ TEST_F(GameUnderWay, TheRefereeNamesEveryCorruptedState) {
          s.lbl5[at(x)].caption = s.lbl5[at(y)].caption;
        },
        "the cards on the board carry each answer an even number of times"},
-      {"state 2 with nothing pending", [](GameUnderWay&, Form1State& s) { s.joutai = 2; },
+      {"state 2 with nothing pending", [](GameUnderWay&, Form1State& s) { s.joutai = Joutai::waitingForSecond; },
        "in state 2 the pending first card is on the board and black"},
-      {"state 0 between events", [](GameUnderWay&, Form1State& s) { s.joutai = 0; },
+      {"state 0 between events", [](GameUnderWay&, Form1State& s) { s.joutai = Joutai::none; },
        "the state is 1 or 2 between events"},
       {"a first card beyond the board", [](GameUnderWay&, Form1State& s) { s.ichimaime = 64; },
        "every index is in 0 to 63"},
@@ -175,11 +175,11 @@ TEST_F(GameUnderWay, TheRefereeNamesEveryWrongEffect) {
          const int k = covered(g);
          s.lbl5[at(k)].background = colours::black;
          s.ichimaime = static_cast<std::int16_t>(k);
-         s.joutai = 2;
+         s.joutai = Joutai::waitingForSecond;
        },
        "a card that cannot be taken is refused"},
       {"a button nobody handles", [&](GameUnderWay& g) { return press(takeable(g), 3); },
-       [](GameUnderWay&, Form1State& s) { s.joutai = 2; }, "an ignored press changes nothing"},
+       [](GameUnderWay&, Form1State& s) { s.joutai = Joutai::waitingForSecond; }, "an ignored press changes nothing"},
       {"a cancel that leaves a card black", [](GameUnderWay&) { return simple(Kind::label1); },
        [&](GameUnderWay& g, Form1State& s) { s.lbl5[at(takeable(g))].background = colours::black; },
        "a cancel gives every black card its tier colour"},

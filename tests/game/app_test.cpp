@@ -52,7 +52,7 @@ TEST_F(AppTest, StartsAtTheMenuWithNothingLoaded) {
   EXPECT_EQ(visibleWindows(), 1);
   EXPECT_FALSE(app.state().form1Loaded);
   EXPECT_FALSE(app.state().form2Loaded);
-  EXPECT_EQ(game().joutai, 0);
+  EXPECT_EQ(game().joutai, Joutai::none);
 }
 
 TEST_F(AppTest, GameLoadsOnceAndStartsAGameOnEveryVisit) {
@@ -63,7 +63,7 @@ TEST_F(AppTest, GameLoadsOnceAndStartsAGameOnEveryVisit) {
   EXPECT_FALSE(app.state().mainVisible);
   EXPECT_EQ(visibleWindows(), 1);
   EXPECT_TRUE(app.state().form1Loaded);
-  EXPECT_EQ(game().joutai, 1);
+  EXPECT_EQ(game().joutai, Joutai::waitingForFirst);
   EXPECT_EQ(random.reseeds, 1);
   EXPECT_TRUE(game().timer3Enabled);
   EXPECT_EQ(game().lbl5[1].top, 945);  // design rows, 735 apart
@@ -76,10 +76,10 @@ TEST_F(AppTest, GameLoadsOnceAndStartsAGameOnEveryVisit) {
   EXPECT_EQ(game().lbl5[2].top, 1695);  // laid out again, 750 apart
 
   // A load that ran again would set the selection state back to 1.
-  app.form1().stateForTest().joutai = 7;
+  app.form1().stateForTest().joutai = static_cast<Joutai>(7);
   clock.advance(100);
   app.mnugameClick();
-  EXPECT_EQ(game().joutai, 7);
+  EXPECT_EQ(game().joutai, static_cast<Joutai>(7));
   EXPECT_EQ(random.reseeds, 2);
   EXPECT_EQ(game().kaisi, clock.now());
   EXPECT_TRUE(app.state().form1Visible);
@@ -128,9 +128,9 @@ TEST_F(AppTest, ReturnFromTheGameDropsAPendingFirstCard) {
   random.scriptIdentityDeal();
   app.mnugameClick();
   app.form1().lbl5MouseDown(0, buttons::left);
-  ASSERT_EQ(game().joutai, 2);
+  ASSERT_EQ(game().joutai, Joutai::waitingForSecond);
   app.lblmotoClick();
-  EXPECT_EQ(game().joutai, 1);
+  EXPECT_EQ(game().joutai, Joutai::waitingForFirst);
 }
 
 TEST_F(AppTest, CloseBoxes) {

@@ -73,12 +73,12 @@ TEST_F(GameStart, WindowStartsInItsDesignLayout) {
   EXPECT_FALSE(state().timer1Enabled);
   EXPECT_FALSE(state().timer2Enabled);
   EXPECT_FALSE(state().timer3Enabled);
-  EXPECT_EQ(state().joutai, 0);
+  EXPECT_EQ(state().joutai, Joutai::none);
 }
 
 TEST_F(GameStart, LoadWaitsForTheFirstCardAndDoesNothingElse) {
   Form1State expected = state();
-  expected.joutai = 1;
+  expected.joutai = Joutai::waitingForFirst;
   EXPECT_EQ(form1.form1Load(), Changes{});
   EXPECT_TRUE(state() == expected);
 }
@@ -115,7 +115,7 @@ TEST_F(GameStart, StartDealsSetsTheFlagsAndStartsTheStopwatch) {
   EXPECT_EQ(state().kage2, before.kage2);
   EXPECT_EQ(state().lbltime, before.lbltime);
   EXPECT_EQ(state().lbltyuui, before.lbltyuui);
-  EXPECT_EQ(state().joutai, 1);
+  EXPECT_EQ(state().joutai, Joutai::waitingForFirst);
   EXPECT_TRUE(canvas.commands.empty());
 
   Changes expected;
@@ -203,14 +203,14 @@ TEST_F(Return, AfterAFinishedGameTheStopwatchRunsAgainFromTheNextStart) {
 
 TEST_F(Return, PendingFirstCardDoesNotReachTheNextGame) {
   form1.lbl5MouseDown(63, buttons::left);
-  ASSERT_EQ(state().joutai, 2);
+  ASSERT_EQ(state().joutai, Joutai::waitingForSecond);
   returnToMenu();
-  EXPECT_EQ(state().joutai, 1);
+  EXPECT_EQ(state().joutai, Joutai::waitingForFirst);
   random.scriptIdentityDeal();  // card 63 now has answer 9, card 57 answer 3
   form1.form1Activate();
   // The first left press chooses a first card, whatever the old answer was.
   form1.lbl5MouseDown(57, buttons::left);
-  EXPECT_EQ(state().joutai, 2);
+  EXPECT_EQ(state().joutai, Joutai::waitingForSecond);
   EXPECT_EQ(state().ichimaime, 57);
   EXPECT_EQ(state().kotae, 3);
   form1.lbl5MouseDown(25, buttons::left);  // answer 3, takeable
@@ -227,14 +227,14 @@ TEST_F(Return, FlyingPairDoesNotReachTheNextGame) {
   ASSERT_TRUE(state().timer1Enabled);
   returnToMenu();
   EXPECT_FALSE(state().timer1Enabled);
-  EXPECT_EQ(state().joutai, 1);
+  EXPECT_EQ(state().joutai, Joutai::waitingForFirst);
   expectReLaidBoard(state());
 
   random.scriptDeal(neighbourPairsDeal());
   form1.form1Activate();
   // The two cards are back in play and can be taken like any others.
   form1.lbl5MouseDown(63, buttons::left);
-  EXPECT_EQ(state().joutai, 2);
+  EXPECT_EQ(state().joutai, Joutai::waitingForSecond);
   form1.lbl5MouseDown(62, buttons::left);
   EXPECT_EQ(state().kesimaisuu, 2);
   int ticks = 0;

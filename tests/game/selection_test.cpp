@@ -38,7 +38,7 @@ void removed60(Form1State& s) {
   s.lbl5[60].background = colours::black;
   s.lbl5[60].visible = false;
 }
-void waitingWithoutBlackCard(Form1State& s) { s.joutai = 2; }
+void waitingWithoutBlackCard(Form1State& s) { s.joutai = Joutai::waitingForSecond; }
 
 constexpr int middle = 4;
 
@@ -112,14 +112,14 @@ TEST_P(Press, HasItsEffect) {
       expected.lbl5[at(c.card)].background = colours::black;
       expected.kotae = static_cast<std::int16_t>(c.card % 8 + 2);
       expected.ichimaime = static_cast<std::int16_t>(c.card);
-      expected.joutai = 2;
+      expected.joutai = Joutai::waitingForSecond;
       expectedChanges.cards.set(at(c.card));
       break;
     case Effect::cancel:
       for (int i = 0; i < 64; ++i) {
         if (expected.lbl5[at(i)].background != colours::black) continue;
         expected.lbl5[at(i)].background = tierColours(tierOf(i)).background;
-        expected.joutai = 1;
+        expected.joutai = Joutai::waitingForFirst;
         expectedChanges.cards.set(at(i));
       }
       break;
@@ -127,7 +127,7 @@ TEST_P(Press, HasItsEffect) {
       const int first = before.ichimaime;
       expected.lbl5[at(c.card)].background = colours::black;
       expected.nimaime = static_cast<std::int16_t>(c.card);
-      expected.joutai = 1;
+      expected.joutai = Joutai::waitingForFirst;
       expected.timer1Enabled = true;
       expected.kesimaisuu = static_cast<std::int16_t>(before.kesimaisuu + 2);
       releaseNeighbours(expected.flags, first, c.card);
@@ -178,11 +178,11 @@ class SelectionSequence : public ::testing::Test, protected GameFixture {
 TEST_F(SelectionSequence, AnotherAnswerIsIgnoredAndTheRightOneStillCompletes) {
   form1.lbl5MouseDown(0, buttons::left);
   form1.lbl5MouseDown(22, buttons::left);
-  EXPECT_EQ(state().joutai, 2);
+  EXPECT_EQ(state().joutai, Joutai::waitingForSecond);
   EXPECT_EQ(card(0).background, colours::black);
   EXPECT_NE(card(22).background, colours::black);
   form1.lbl5MouseDown(24, buttons::left);
-  EXPECT_EQ(state().joutai, 1);
+  EXPECT_EQ(state().joutai, Joutai::waitingForFirst);
   EXPECT_TRUE(state().timer1Enabled);
   EXPECT_EQ(state().ichimaime, 0);
   EXPECT_EQ(state().nimaime, 24);
@@ -193,7 +193,7 @@ TEST_F(SelectionSequence, WarningInTheSecondStateKeepsTheFirstCardPending) {
   form1.lbl5MouseDown(8, buttons::left);
   EXPECT_EQ(state().lbltyuui.caption, warningText);
   EXPECT_TRUE(state().timer2Enabled);
-  EXPECT_EQ(state().joutai, 2);
+  EXPECT_EQ(state().joutai, Joutai::waitingForSecond);
   EXPECT_EQ(card(0).background, colours::black);
   form1.lbl5MouseDown(24, buttons::left);
   EXPECT_EQ(state().kesimaisuu, 2);
@@ -202,19 +202,19 @@ TEST_F(SelectionSequence, WarningInTheSecondStateKeepsTheFirstCardPending) {
 TEST_F(SelectionSequence, CancelledFirstCardCanBeChosenAgainAtOnce) {
   form1.lbl5MouseDown(0, buttons::left);
   form1.lbl5MouseDown(1, buttons::right);
-  EXPECT_EQ(state().joutai, 1);
+  EXPECT_EQ(state().joutai, Joutai::waitingForFirst);
   EXPECT_EQ(card(0).background, tierColours(0).background);
   form1.lbl5MouseDown(0, buttons::left);
-  EXPECT_EQ(state().joutai, 2);
+  EXPECT_EQ(state().joutai, Joutai::waitingForSecond);
   EXPECT_EQ(card(0).background, colours::black);
 }
 
 TEST_F(SelectionSequence, CancelLabelCancelsLikeTheRightButton) {
   EXPECT_EQ(form1.label1Click(), Changes{});
-  EXPECT_EQ(state().joutai, 1);
+  EXPECT_EQ(state().joutai, Joutai::waitingForFirst);
   form1.lbl5MouseDown(63, buttons::left);
   const Changes changes = form1.label1Click();
-  EXPECT_EQ(state().joutai, 1);
+  EXPECT_EQ(state().joutai, Joutai::waitingForFirst);
   EXPECT_EQ(card(63).background, tierColours(3).background);
   Changes expected;
   expected.cards.set(63);
@@ -228,7 +228,7 @@ TEST_F(SelectionSequence, CancelDuringTheFlightRecoloursTheFlyingPairWhichStillV
   form1.label1Click();
   EXPECT_EQ(card(0).background, tierColours(0).background);
   EXPECT_EQ(card(24).background, tierColours(1).background);
-  EXPECT_EQ(state().joutai, 1);
+  EXPECT_EQ(state().joutai, Joutai::waitingForFirst);
   EXPECT_TRUE(state().timer1Enabled);
   while (state().timer1Enabled) form1.timer1Tick();
   EXPECT_FALSE(card(0).visible);
@@ -250,7 +250,7 @@ TEST_F(SelectionSequence, PressesWaitForTheFlightToEnd) {
   }
   EXPECT_EQ(ticks, 7);  // card 0 starts in the bottom row
   form1.lbl5MouseDown(22, buttons::left);
-  EXPECT_EQ(state().joutai, 2);
+  EXPECT_EQ(state().joutai, Joutai::waitingForSecond);
   EXPECT_EQ(state().ichimaime, 22);
 }
 
@@ -263,7 +263,7 @@ TEST_F(SelectionSequence, PairProcessingStopsTheStopwatchAtSixtyFour) {
   EXPECT_EQ(state().kesimaisuu, 64);
   EXPECT_FALSE(state().timer3Enabled);
   EXPECT_TRUE(state().timer1Enabled);
-  EXPECT_EQ(state().joutai, 1);
+  EXPECT_EQ(state().joutai, Joutai::waitingForFirst);
   // The cards stay on the board until their flight ends.
   for (int i : {57, 58, 59, 60}) {
     EXPECT_TRUE(card(i).visible);

@@ -44,7 +44,7 @@ TEST(WholeGame, ThirtyTwoPairsClearTheBoardAndStopTheStopwatch) {
     ASSERT_TRUE(found) << "no pair before pair " << pair;
     const auto [a, b] = *found;
     form1.lbl5MouseDown(a, buttons::left);
-    ASSERT_EQ(s.joutai, 2) << "pair " << pair;
+    ASSERT_EQ(s.joutai, Joutai::waitingForSecond) << "pair " << pair;
     form1.lbl5MouseDown(b, buttons::left);
     ASSERT_EQ(s.kesimaisuu, 2 * pair);
     EXPECT_EQ(s.timer3Enabled, pair < 32) << "pair " << pair;

@@ -131,7 +131,7 @@ class GameWindowTest : public QObject {
 
     press(game.window().card(1), Qt::RightButton);  // any card cancels, covered or not
     QCOMPARE(pixelOf(card, corner), QColor(0x80, 0x00, 0x80));
-    QCOMPARE(game.state().joutai, 1);
+    QCOMPARE(game.state().joutai, Joutai::waitingForFirst);
 
     press(card, Qt::MiddleButton);  // other buttons do nothing
     QCOMPARE(pixelOf(card, corner), QColor(0x80, 0x00, 0x80));

@@ -157,7 +157,7 @@ class ScalingTest : public QObject {
       ++takeableCards;
 
       pressAt(w, centre, Qt::LeftButton);
-      QCOMPARE(game.state().joutai, 2);
+      QCOMPARE(game.state().joutai, Joutai::waitingForSecond);
       QCOMPARE(game.state().ichimaime, i);
       for (int j = 0; j < cardCount; ++j) {
         const Card& card = game.state().lbl5[at(j)];
@@ -165,7 +165,7 @@ class ScalingTest : public QObject {
       }
 
       pressAt(w, centre, Qt::RightButton);  // taken back
-      QCOMPARE(game.state().joutai, 1);
+      QCOMPARE(game.state().joutai, Joutai::waitingForFirst);
     }
     QVERIFY(takeableCards > 0);
   }
