@@ -4,33 +4,14 @@
 #include <QImage>
 #include <QPixmap>
 #include <cstdio>
-#include <random>
 
+#include "fakes.h"
 #include "fonts.h"
 #include "game_window.h"
 #include "menu_window.h"
 #include "shell.h"
 
 namespace {
-
-class FixedClock final : public pamuroko::LocalClock {
- public:
-  pamuroko::DateTime now() override { return now_; }
-  void advance(std::int64_t seconds) { now_.seconds += seconds; }
-
- private:
-  pamuroko::DateTime now_{63'900'000'000};
-};
-
-// The same deal on every run: the seed is the clock's second alone.
-class SeededRandom final : public pamuroko::RandomSource {
- public:
-  void reseed(pamuroko::DateTime now) override { generator_.seed(static_cast<std::uint64_t>(now.seconds)); }
-  double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(generator_); }
-
- private:
-  std::mt19937_64 generator_;
-};
 
 bool save(QWidget& window, const QString& path) {
   const bool saved = window.grab().toImage().save(path);
@@ -49,8 +30,9 @@ int main(int argc, char* argv[]) {
   }
   pamuroko::ui::installFontSubstitutions();
 
-  FixedClock clock;
-  SeededRandom random;
+  // The same deal on every run: the seed is the clock's second alone.
+  pamuroko::testing::FakeClock clock{63'900'000'000};
+  pamuroko::testing::SeededRandom random;
   pamuroko::ui::Shell shell(clock, random);
   shell.start();
   QApplication::processEvents();

@@ -4,17 +4,21 @@
 
 #include <utility>
 
-#include "bench_sources.h"
+#include "fakes.h"
 #include "form1.h"
+#include "null_canvas.h"
 #include "system_sources.h"
 
 namespace pamuroko::bench {
 namespace {
 
+using testing::FakeClock;
+using testing::SeededRandom;
+
 // A game window just after the start of a game.
 struct StartedGame {
-  SteppedClock clock;
-  CheapRandom random;
+  FakeClock clock;
+  SeededRandom random;
   NullCanvas canvas;
   Form1 form1{clock, random, canvas};
 
@@ -39,7 +43,15 @@ struct StartedGame {
     }
   }
 
-  const Card& card(int i) const { return state().lbl5[static_cast<std::size_t>(i)]; }
+  const Card& card(int i) const { return state().card(i); }
+
+  // Puts the window back as it was before the measured event, outside the
+  // measured time.
+  void restore(benchmark::State& bs, const Form1State& before) {
+    bs.PauseTiming();
+    form1 = Form1(clock, random, canvas, before);
+    bs.ResumeTiming();
+  }
 };
 
 // The first card that matches the test, on the board as dealt.
@@ -53,13 +65,10 @@ int firstCard(const Flags& flags, Test test) {
 void pressFirstCard(benchmark::State& bs) {
   StartedGame game;
   const int card = firstCard(game.state().flags, takeable);
-  const Colour background = game.card(card).background;
+  const Form1State before = game.state();
   if (game.form1.lbl5MouseDown(card, buttons::left).cards.none()) bs.SkipWithError("the card was not taken");
   for (auto _ : bs) {
-    // The undo is two stores, next to nothing against the press.
-    Form1State& s = game.form1.stateForTest();
-    s.joutai = Joutai::waitingForFirst;
-    s.lbl5[static_cast<std::size_t>(card)].background = background;
+    game.restore(bs, before);
     benchmark::DoNotOptimize(game.form1.lbl5MouseDown(card, buttons::left));
   }
   if (game.state().joutai != Joutai::waitingForSecond) bs.SkipWithError("the last press took no card");
@@ -73,20 +82,7 @@ void pressSecondCardCompletingPair(benchmark::State& bs) {
   const Form1State before = game.state();
   if (!game.form1.lbl5MouseDown(second, buttons::left).timers) bs.SkipWithError("the pair was not taken");
   for (auto _ : bs) {
-    // Undo just what a pair changes, a few dozen stores.
-    Form1State& s = game.form1.stateForTest();
-    for (int i : {first, second}) {
-      const auto at = static_cast<std::size_t>(i);
-      s.lbl5[at].background = before.lbl5[at].background;
-      s.kage1[at] = before.kage1[at];
-      s.kage2[at] = before.kage2[at];
-    }
-    for (std::size_t i = 7; i <= 35; ++i) s.lbl5[i].textColour = before.lbl5[i].textColour;
-    s.flags = before.flags;
-    s.joutai = before.joutai;
-    s.nimaime = before.nimaime;
-    s.kesimaisuu = before.kesimaisuu;
-    s.timer1Enabled = false;
+    game.restore(bs, before);
     benchmark::DoNotOptimize(game.form1.lbl5MouseDown(second, buttons::left));
   }
   if (game.state().kesimaisuu != before.kesimaisuu + 2) bs.SkipWithError("the last press took no pair");
@@ -104,9 +100,10 @@ BENCHMARK(pressRefusedCoveredCard);
 void pressRefusedBlockedCardWithWarning(benchmark::State& bs) {
   StartedGame game;
   const int card = firstCard(game.state().flags, blockedOnBothSides);
+  const Form1State before = game.state();
   if (!game.form1.lbl5MouseDown(card, buttons::left).warningLabel) bs.SkipWithError("no warning");
   for (auto _ : bs) {
-    game.form1.stateForTest().timer2Enabled = false;
+    game.restore(bs, before);
     benchmark::DoNotOptimize(game.form1.lbl5MouseDown(card, buttons::left));
   }
 }
@@ -120,7 +117,7 @@ BENCHMARK(startSequence);
 
 // The same with the program's own random source, seeded anew at every deal.
 void startSequenceWithStandardRandom(benchmark::State& bs) {
-  SteppedClock clock;
+  FakeClock clock;
   StandardRandom random;
   NullCanvas canvas;
   Form1 form1{clock, random, canvas};
@@ -136,9 +133,7 @@ void timer1RemovalStep(benchmark::State& bs) {
   game.form1.lbl5MouseDown(second, buttons::left);
   const Form1State before = game.state();
   for (auto _ : bs) {
-    Form1State& s = game.form1.stateForTest();
-    for (int i : {first, second})
-      s.lbl5[static_cast<std::size_t>(i)].top = before.lbl5[static_cast<std::size_t>(i)].top;
+    game.restore(bs, before);
     benchmark::DoNotOptimize(game.form1.timer1Tick());
   }
 }

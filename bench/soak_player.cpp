@@ -7,7 +7,7 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "board_solver.h"
+#include "clearing_pairs.h"
 #include "game_window.h"
 #include "instructions_window.h"
 #include "label_box.h"
@@ -83,7 +83,7 @@ void SoakPlayer::returnToMenu() {
 void SoakPlayer::tick(int timer) {
   const QTimer& t = timer == 1 ? shell_.timer1() : timer == 2 ? shell_.timer2() : shell_.timer3();
   if (!t.isActive()) return;
-  clock_.advance(intervalOf(timer));
+  clock_.advanceMilliseconds(intervalOf(timer));
   // The timer's own signal, as its timeout would emit it.
   QMetaObject::invokeMethod(const_cast<QTimer*>(&t), "timeout", Qt::DirectConnection);
   QApplication::processEvents();
@@ -111,7 +111,7 @@ void SoakPlayer::playGame() {
     }
   blinkWarning();
 
-  const auto plan = clearingPairs(s);
+  const auto plan = testing::clearingPairs(s);
   std::size_t planned = 0;
   const auto nextPair = [&]() -> std::optional<std::pair<int, int>> {
     if (plan) return planned < plan->size() ? std::optional((*plan)[planned++]) : std::nullopt;

@@ -4,24 +4,12 @@
 #include <cstdint>
 #include <functional>
 
-#include "bench_sources.h"
+#include "fakes.h"
 #include "shell.h"
 
 class QWidget;
 
 namespace pamuroko::bench {
-
-// A clock that the player moves on by each timer's interval.
-class MillisecondClock final : public LocalClock {
- public:
-  DateTime now() override { return DateTime{originSeconds + milliseconds_ / 1000}; }
-  void advance(std::int64_t milliseconds) { milliseconds_ += milliseconds; }
-  std::int64_t milliseconds() const { return milliseconds_; }
-
- private:
-  static constexpr std::int64_t originSeconds = 20'000 * 86'400;
-  std::int64_t milliseconds_ = 0;
-};
 
 // Plays the whole program through its real windows as fast as it can: menu
 // items, presses and clicks go to the widgets as mouse events, timer ticks
@@ -49,7 +37,7 @@ class SoakPlayer {
   // Ticks of Timer1, 2 or 3 so far.
   std::int64_t ticks(int timer) const { return ticks_[static_cast<std::size_t>(timer - 1)]; }
   std::int64_t instructionVisits() const { return visits_; }
-  std::int64_t gameMilliseconds() const { return clock_.milliseconds(); }
+  std::int64_t gameMilliseconds() const { return clock_.milliseconds() - originSeconds * 1000; }
 
  private:
   void chooseGame();
@@ -64,8 +52,10 @@ class SoakPlayer {
   bool gameWindowShown() const;
   int kesimaisuu() const { return shell_.app().form1().state().kesimaisuu; }
 
-  MillisecondClock clock_;
-  CheapRandom random_;
+  // The player moves the clock on by each timer's interval.
+  static constexpr std::int64_t originSeconds = 20'000 * 86'400;
+  testing::FakeClock clock_{originSeconds};
+  testing::SeededRandom random_;
   ui::Shell shell_;
   std::int64_t games_ = 0;
   std::int64_t cleared_ = 0;

@@ -15,24 +15,24 @@ Point calcclockpoint(double n, std::int16_t s) {
 
 void ClockBox::setDrawWidth(int pixels) {
   drawWidth_ = pixels;
-  canvas_.setDrawWidth(pixels);
+  canvas_->setDrawWidth(pixels);
 }
 
 void ClockBox::setFillStyle(FillStyle style) {
   fillStyle_ = style;
-  canvas_.setFillStyle(style);
+  canvas_->setFillStyle(style);
 }
 
 void ClockBox::setFillColour(Colour colour) {
   fillColour_ = colour;
-  canvas_.setFillColour(colour);
+  canvas_->setFillColour(colour);
 }
 
-void ClockBox::circle(Point centre, int radius, Colour outline) { canvas_.circle(centre, radius, outline); }
+void ClockBox::circle(Point centre, int radius, Colour outline) { canvas_->circle(centre, radius, outline); }
 
-void ClockBox::line(Point from, Point to, Colour colour) { canvas_.line(from, to, colour); }
+void ClockBox::line(Point from, Point to, Colour colour) { canvas_->line(from, to, colour); }
 
-void ClockBox::point(Point at, Colour colour) { canvas_.point(at, colour); }
+void ClockBox::point(Point at, Colour colour) { canvas_->point(at, colour); }
 
 void ClockBox::drawFace() {
   using namespace clockface;

@@ -24,7 +24,7 @@ Point calcclockpoint(double n, std::int16_t s);
 // forwarding of every command to the canvas that shows it.
 class ClockBox {
  public:
-  explicit ClockBox(Canvas& canvas) : canvas_(canvas) {}
+  explicit ClockBox(Canvas& canvas) : canvas_(&canvas) {}
 
   void setDrawWidth(int pixels);
   void setFillStyle(FillStyle style);
@@ -41,7 +41,7 @@ class ClockBox {
   void drawFace();
 
  private:
-  Canvas& canvas_;
+  Canvas* canvas_;
   int drawWidth_ = 1;
   FillStyle fillStyle_ = FillStyle::transparent;
   Colour fillColour_ = colours::black;

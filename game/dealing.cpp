@@ -7,8 +7,8 @@ namespace pamuroko {
 void Form1::mondaiitiran() { s_.mondai = problemTable(); }
 
 void Form1::narabekae() {
-  random_.reseed(clock_.now());
-  dealProblems(s_.mondai, random_);
+  random_->reseed(clock_->now());
+  dealProblems(s_.mondai, *random_);
   for (int card = 0; card < cardCount; ++card) setCaption(card, ofCard(s_.mondai, card));
   for (int card = 0; card < cardCount; ++card) {
     const TierColours colours = tierColours(tierOf(card));

@@ -1,9 +1,14 @@
 #include "form1.h"
 
+#include <utility>
+
 namespace pamuroko {
 
 Form1::Form1(LocalClock& clock, RandomSource& random, Canvas& canvas)
-    : clock_(clock), random_(random), pictokei_(canvas) {}
+    : clock_(&clock), random_(&random), pictokei_(canvas) {}
+
+Form1::Form1(LocalClock& clock, RandomSource& random, Canvas& canvas, Form1State state)
+    : clock_(&clock), random_(&random), pictokei_(canvas), s_(std::move(state)) {}
 
 Changes Form1::take() {
   Changes taken = changes_;

@@ -21,6 +21,10 @@ inline constexpr int right = 2;
 class Form1 {
  public:
   Form1(LocalClock& clock, RandomSource& random, Canvas& canvas);
+  // A window whose controls and variables are already those of `state`, as
+  // a test or a benchmark wants to start from; its clock box has drawn
+  // nothing yet.
+  Form1(LocalClock& clock, RandomSource& random, Canvas& canvas, Form1State state);
 
   const Form1State& state() const { return s_; }
   const ClockBox& pictokei() const { return pictokei_; }
@@ -49,9 +53,6 @@ class Form1 {
   void drawsecondhand(double n, int m);
   void drawminutehand(double n, int m);
 
-  // The state a test wants to start from; reports nothing.
-  Form1State& stateForTest() { return s_; }
-
  private:
   Changes take();
 
@@ -75,8 +76,8 @@ class Form1 {
   void paintFace();
   void drawHand(double n, int m, Colour drawn, int width, std::int16_t length, std::optional<int>& drawnAt);
 
-  LocalClock& clock_;
-  RandomSource& random_;
+  LocalClock* clock_;
+  RandomSource* random_;
   ClockBox pictokei_;
   Form1State s_;
   Changes changes_;

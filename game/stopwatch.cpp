@@ -44,7 +44,7 @@ Text elapsedText(std::int64_t elapsedSeconds) { return clockText(elapsedOf(elaps
 void Form1::startStopwatch() {
   s_.kesimaisuu = 0;
   setTimer(&Form1State::timer3Enabled, true);
-  s_.kaisi = clock_.now();
+  s_.kaisi = clock_->now();
 }
 
 void Form1::stopStopwatch() { setTimer(&Form1State::timer3Enabled, false); }
@@ -76,7 +76,7 @@ void Form1::drawHand(double n, int m, Colour drawn, int width, std::int16_t leng
 }
 
 Changes Form1::timer3Tick() {
-  const Elapsed elapsed = elapsedOf(clock_.now().seconds - s_.kaisi.seconds);
+  const Elapsed elapsed = elapsedOf(clock_->now().seconds - s_.kaisi.seconds);
   s_.keika = clockText(elapsed);
 
   // A hand left where no erase of this tick reaches (a skipped second, a
@@ -85,7 +85,7 @@ Changes Form1::timer3Tick() {
     if (at && !samePlace(*at, position - 1) && !samePlace(*at, position)) (this->*draw)(*at, 0);
   };
 
-  if (clock_.now() != s_.kaisi) {
+  if (clock_->now() != s_.kaisi) {
     eraseStale(s_.secondHandAt, elapsed.seconds, &Form1::drawsecondhand);
     drawsecondhand(elapsed.seconds - 1, 0);
     drawsecondhand(elapsed.seconds, 1);

@@ -8,6 +8,8 @@
 
 namespace pamuroko::events {
 
+using testing::geometry;
+
 namespace {
 
 constexpr char16_t ideographicSpace = u'\u3000';
@@ -83,14 +85,14 @@ int answerOrZero(const Text& caption) {
 }  // namespace
 
 bool Referee::coveredOnBoard(int card) const {
-  const int top = geometry().onTop(card);
-  return top != BoardGeometry::none && onBoard(top);
+  const std::optional<int> top = geometry().onTop(card);
+  return top && onBoard(*top);
 }
 
 bool Referee::blockedOnBoard(int card) const {
-  const int left = geometry().left(card);
-  const int right = geometry().right(card);
-  return left != BoardGeometry::none && right != BoardGeometry::none && onBoard(left) && onBoard(right);
+  const std::optional<int> left = geometry().left(card);
+  const std::optional<int> right = geometry().right(card);
+  return left && right && onBoard(*left) && onBoard(*right);
 }
 
 int Referee::layoutTop(int card) const {
@@ -301,7 +303,7 @@ std::optional<Violation> Referee::startEffect(const App& app, DateTime now) {
       return broken("a start deals the 64 problems", cardText(k) + " has no problem");
     problems.set(at(8 * (problem->second - 2) + problem->first / problem->second - 2));
     const TierColours colours = tierColours(geometry().place(k).tier);
-    const bool blocked = geometry().left(k) != BoardGeometry::none && geometry().right(k) != BoardGeometry::none;
+    const bool blocked = geometry().left(k) && geometry().right(k);
     if (c.background != colours.background || c.textColour != (blocked ? colours::grey : colours.text))
       return broken("a start paints every card in its tier's colours", cardText(k));
     if (s.flags.ue[at(k)] != geometry().startUe(k) || s.flags.migi[at(k)] != geometry().startMigi(k) ||

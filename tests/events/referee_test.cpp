@@ -43,7 +43,13 @@ class GameUnderWay : public ::testing::Test {
   }
 
   const Form1State& state() const { return session.app().form1().state(); }
-  Form1State& corrupt() { return session.app().form1().stateForTest(); }
+  // The game window with its state changed behind the handlers' back.
+  template <class Change>
+  void corrupt(Change change) {
+    Form1State s = state();
+    change(s);
+    session.replaceGameState(s);
+  }
   const Referee& referee() const { return session.referee(); }
 
   Session session{7};
@@ -136,11 +142,11 @@ TEST_F(GameUnderWay, TheRefereeNamesEveryCorruptedState) {
   for (const Corruption& c : table) {
     SCOPED_TRACE(c.what);
     ASSERT_FALSE(referee().invariants(session.app()));
-    c.apply(*this, corrupt());
+    corrupt([&](Form1State& s) { c.apply(*this, s); });
     const auto violation = referee().invariants(session.app());
     ASSERT_TRUE(violation);
     EXPECT_EQ(violation->invariant, c.invariant);
-    corrupt() = good;
+    session.replaceGameState(good);
   }
 }
 
@@ -200,11 +206,11 @@ TEST_F(GameUnderWay, TheRefereeNamesEveryWrongEffect) {
     const Event event = w.event(*this);
     Referee referee = session.referee();  // judged on a copy, to start each case afresh
     referee.before(event, session.app());
-    w.instead(*this, corrupt());
+    corrupt([&](Form1State& s) { w.instead(*this, s); });
     const auto violation = referee.after(event, session.app(), session.clock().now());
     ASSERT_TRUE(violation);
     EXPECT_EQ(violation->invariant, w.invariant);
-    corrupt() = good;
+    session.replaceGameState(good);
     session.clock().set(now.seconds);
   }
 }
@@ -224,11 +230,11 @@ TEST_F(GameUnderWay, TheRefereeNamesEveryUnreportedChange) {
     SCOPED_TRACE(what);
     Referee referee = session.referee();
     referee.before(clockMove(0), session.app());
-    change(corrupt());
+    corrupt(change);
     const auto violation = referee.reported(Changes{}, session.app());
     ASSERT_TRUE(violation);
     EXPECT_EQ(violation->invariant, "every change is reported");
-    corrupt() = good;
+    session.replaceGameState(good);
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <vector>
 
 #include "app.h"
@@ -12,22 +11,6 @@
 #include "referee.h"
 
 namespace pamuroko::events {
-
-// Deals from a seed of the test's own, so that a run can be replayed.
-class SeededRandom final : public RandomSource {
- public:
-  explicit SeededRandom(std::uint64_t seed) : seed_(seed) {}
-  void reseed(DateTime now) override {
-    std::seed_seq seq{seed_, static_cast<std::uint64_t>(now.seconds), ++deals_};
-    generator_.seed(seq);
-  }
-  double next() override { return static_cast<double>(generator_() >> 11) * 0x1.0p-53; }
-
- private:
-  std::uint64_t seed_;
-  std::uint64_t deals_ = 0;
-  std::mt19937_64 generator_;
-};
 
 // One run of the program from its start, fed events one at a time, each
 // judged by the referee.
@@ -48,12 +31,14 @@ class Session {
   const Referee& referee() const { return referee_; }
   Referee& referee() { return referee_; }
   testing::FakeClock& clock() { return clock_; }
+  // The game window as if its controls and variables had become `state`.
+  void replaceGameState(const Form1State& state) { app_.form1() = Form1(clock_, random_, canvas_, state); }
 
  private:
   Changes send(const Event& event);
 
   testing::FakeClock clock_;
-  SeededRandom random_;
+  testing::SeededRandom random_;
   NullCanvas canvas_;
   App app_;
   Referee referee_;

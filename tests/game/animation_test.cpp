@@ -9,13 +9,14 @@ class Flight : public ::testing::Test, protected GameFixture {
  protected:
   // A pair made of cards 57 and 58 starting at the given tops.
   void flyFrom(int firstTop, int secondTop) {
-    Form1State& s = form1.stateForTest();
-    s.ichimaime = 57;
-    s.nimaime = 58;
-    s.lbl5[57].top = firstTop;
-    s.lbl5[58].top = secondTop;
-    s.lbl5[57].background = s.lbl5[58].background = colours::black;
-    s.timer1Enabled = true;
+    arrange([&](Form1State& s) {
+      s.ichimaime = 57;
+      s.nimaime = 58;
+      s.lbl5[57].top = firstTop;
+      s.lbl5[58].top = secondTop;
+      s.lbl5[57].background = s.lbl5[58].background = colours::black;
+      s.timer1Enabled = true;
+    });
   }
   int ticksUntilHidden() {
     int ticks = 0;
@@ -41,7 +42,7 @@ TEST_F(Flight, LastsAsLongAsItsSlowerCardNeeds) {
   };
   for (const FlightCase& c : cases) {
     flyFrom(c.firstTop, c.secondTop);
-    form1.stateForTest().lbl5[57].visible = form1.stateForTest().lbl5[58].visible = true;
+    arrange([](Form1State& s) { s.lbl5[57].visible = s.lbl5[58].visible = true; });
     EXPECT_EQ(ticksUntilHidden(), c.ticks) << c.firstTop << ", " << c.secondTop;
     EXPECT_EQ(card(57).top, c.firstTop - 1000 * c.ticks);
     EXPECT_EQ(card(58).top, c.secondTop - 1000 * c.ticks);

@@ -76,7 +76,9 @@ TEST_F(AppTest, GameLoadsOnceAndStartsAGameOnEveryVisit) {
   EXPECT_EQ(game().lbl5[2].top, 1695);  // laid out again, 750 apart
 
   // A load that ran again would set the selection state back to 1.
-  app.form1().stateForTest().joutai = static_cast<Joutai>(7);
+  Form1State marked = game();
+  marked.joutai = static_cast<Joutai>(7);
+  app.form1() = Form1(clock, random, canvas, marked);
   clock.advance(100);
   app.mnugameClick();
   EXPECT_EQ(game().joutai, static_cast<Joutai>(7));

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game_fixture.h"
+#include "same_state.h"
 
 namespace pamuroko::testing {
 namespace {
@@ -30,7 +31,7 @@ TEST_F(Deal, ProblemListStartsInTableOrderAndTouchesNothingElse) {
   EXPECT_EQ(state().mondai[63], u"８１÷９");
   Form1State expected = before;
   expected.mondai = problemTable();
-  EXPECT_TRUE(state() == expected);
+  EXPECT_TRUE(sameState(state(), expected));
 }
 
 TEST_F(Deal, DrawsPickingTheirOwnStepLeaveTableOrder) {
@@ -122,12 +123,13 @@ TEST_F(Deal, ReseedsFromTheClockOnceBeforeItsSixtyFourDraws) {
 }
 
 TEST_F(Deal, PaintsEveryTierInItsColoursWhateverTheCardsShowedBefore) {
-  Form1State& s = form1.stateForTest();
-  s.lbl5[at(0)].background = colours::black;   // a selected card
-  s.lbl5[at(30)].textColour = colours::grey;   // a blocked card
-  s.lbl5[at(45)].background = colours::black;  // a removed card
-  s.lbl5[at(45)].visible = false;
-  s.lbl5[at(60)].textColour = colours::grey;
+  arrange([](Form1State& s) {
+    s.lbl5[at(0)].background = colours::black;   // a selected card
+    s.lbl5[at(30)].textColour = colours::grey;   // a blocked card
+    s.lbl5[at(45)].background = colours::black;  // a removed card
+    s.lbl5[at(45)].visible = false;
+    s.lbl5[at(60)].textColour = colours::grey;
+  });
   random.scriptIdentityDeal();
   deal();
   struct TierRange {
@@ -150,10 +152,11 @@ TEST_F(Deal, PaintsEveryTierInItsColoursWhateverTheCardsShowedBefore) {
 }
 
 TEST_F(Deal, MovesNoCardAndNoShadowAndSetsNoFlag) {
-  Form1State& s = form1.stateForTest();
-  s.lbl5[at(45)].visible = false;
-  s.kage1[at(45)].visible = false;
-  s.flags.ue[at(3)] = -1;
+  arrange([](Form1State& s) {
+    s.lbl5[at(45)].visible = false;
+    s.kage1[at(45)].visible = false;
+    s.flags.ue[at(3)] = -1;
+  });
   const Form1State before = state();
   random.scriptIdentityDeal();
   deal();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "fakes.h"
 #include "form1.h"
@@ -42,6 +43,14 @@ struct GameFixture {
     form1.form1Load();
     random.scriptDeal(neighbourPairsDeal());
     form1.form1Activate();
+  }
+
+  // The window as if its controls and variables had been changed by edit.
+  template <class Edit>
+  void arrange(Edit edit) {
+    Form1State s = form1.state();
+    edit(s);
+    form1 = Form1(clock, random, canvas, std::move(s));
   }
 
   const Card& card(int i) const { return form1.state().lbl5[at(i)]; }

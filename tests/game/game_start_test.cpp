@@ -5,6 +5,7 @@
 
 #include "game_fixture.h"
 #include "layout.h"
+#include "same_state.h"
 
 namespace pamuroko::testing {
 namespace {
@@ -80,18 +81,19 @@ TEST_F(GameStart, LoadWaitsForTheFirstCardAndDoesNothingElse) {
   Form1State expected = state();
   expected.joutai = Joutai::waitingForFirst;
   EXPECT_EQ(form1.form1Load(), Changes{});
-  EXPECT_TRUE(state() == expected);
+  EXPECT_TRUE(sameState(state(), expected));
 }
 
 TEST_F(GameStart, StartDealsSetsTheFlagsAndStartsTheStopwatch) {
   form1.form1Load();
-  Form1State& s = form1.stateForTest();
-  s.kesimaisuu = 12;
-  s.lbltime.caption = u"07:07";
-  s.lbltyuui.caption = u"そのカードはえらべません";
-  s.lbl5[at(30)].visible = false;  // whatever the board showed stays
-  s.lbl5[at(30)].top = -3000;
-  s.kage1[at(30)].visible = false;
+  arrange([](Form1State& s) {
+    s.kesimaisuu = 12;
+    s.lbltime.caption = u"07:07";
+    s.lbltyuui.caption = u"そのカードはえらべません";
+    s.lbl5[at(30)].visible = false;  // whatever the board showed stays
+    s.lbl5[at(30)].top = -3000;
+    s.kage1[at(30)].visible = false;
+  });
   const Form1State before = state();
   clock.set(2'000'000);
   random.scriptIdentityDeal();

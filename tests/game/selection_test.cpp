@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game_fixture.h"
+#include "same_state.h"
 
 namespace pamuroko::testing {
 namespace {
@@ -92,7 +93,7 @@ TEST_P(Press, HasItsEffect) {
   startInTableOrder();
   if (c.start == Start::firstCardIs0 || c.start == Start::pairFlying) form1.lbl5MouseDown(0, buttons::left);
   if (c.start == Start::pairFlying) form1.lbl5MouseDown(24, buttons::left);
-  if (c.arrange) c.arrange(form1.stateForTest());
+  if (c.arrange) arrange(c.arrange);
   const Form1State before = state();
 
   const Changes changes = form1.lbl5MouseDown(c.card, c.button);
@@ -150,7 +151,7 @@ TEST_P(Press, HasItsEffect) {
       break;
     }
   }
-  EXPECT_TRUE(state() == expected) << c.what;
+  EXPECT_TRUE(sameState(state(), expected)) << c.what;
   EXPECT_EQ(changes, expectedChanges) << c.what;
 }
 
@@ -244,7 +245,7 @@ TEST_F(SelectionSequence, PressesWaitForTheFlightToEnd) {
     EXPECT_EQ(form1.lbl5MouseDown(22, buttons::left), Changes{});
     EXPECT_EQ(form1.lbl5MouseDown(7, buttons::left), Changes{});
     EXPECT_EQ(form1.lbl5MouseDown(22, buttons::right), Changes{});
-    EXPECT_TRUE(state() == before);
+    EXPECT_TRUE(sameState(state(), before));
     form1.timer1Tick();
     ++ticks;
   }
@@ -255,7 +256,7 @@ TEST_F(SelectionSequence, PressesWaitForTheFlightToEnd) {
 }
 
 TEST_F(SelectionSequence, PairProcessingStopsTheStopwatchAtSixtyFour) {
-  form1.stateForTest().kesimaisuu = 60;
+  arrange([](Form1State& s) { s.kesimaisuu = 60; });
   form1.goukakushori(57, 58);
   EXPECT_EQ(state().kesimaisuu, 62);
   EXPECT_TRUE(state().timer3Enabled);

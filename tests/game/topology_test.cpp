@@ -9,59 +9,14 @@
 #include <tuple>
 #include <vector>
 
+#include "board_geometry.h"
 #include "game_fixture.h"
 
 namespace pamuroko::testing {
 namespace {
 
-// The board as laid out card by card: which card lies in each tier, column
-// and row. Built from the columns of each tier, not from the index formulas.
-class Geometry {
- public:
-  Geometry() {
-    struct Run {
-      int tier, column, firstCard, firstRow, count;
-    };
-    const Run runs[] = {
-        {0, 0, 0, 6, 1},  {0, 1, 1, 0, 7},  {0, 2, 8, 0, 7},  {0, 3, 15, 0, 7}, {1, 1, 22, 0, 7},
-        {1, 2, 29, 0, 7}, {1, 3, 36, 0, 7}, {2, 2, 43, 0, 7}, {2, 3, 50, 0, 7}, {3, 3, 57, 0, 7},
-    };
-    for (const Run& run : runs)
-      for (int n = 0; n < run.count; ++n) {
-        const int card = run.firstCard + n;
-        place_[at(card)] = {run.tier, run.column, run.firstRow + n};
-        grid_[at(run.tier)][at(run.column)][at(run.firstRow + n)] = card;
-      }
-  }
-
-  struct Place {
-    int tier = 0, column = 0, row = 0;
-  };
-  Place place(int card) const { return place_[at(card)]; }
-
-  std::optional<int> onTop(int card) const { return cardAt(place(card).tier + 1, place(card).column, place(card).row); }
-  std::optional<int> left(int card) const { return cardAt(place(card).tier, place(card).column - 1, place(card).row); }
-  std::optional<int> right(int card) const { return cardAt(place(card).tier, place(card).column + 1, place(card).row); }
-
- private:
-  std::optional<int> cardAt(int tier, int column, int row) const {
-    if (tier < 0 || tier > 3 || column < 0 || column > 3) return std::nullopt;
-    const int card = grid_[at(tier)][at(column)][at(row)];
-    if (card < 0) return std::nullopt;
-    return card;
-  }
-
-  std::array<Place, 64> place_{};
-  std::array<std::array<std::array<int, 7>, 4>, 4> grid_ = [] {
-    std::array<std::array<std::array<int, 7>, 4>, 4> empty{};
-    for (auto& tier : empty)
-      for (auto& column : tier) column.fill(-1);
-    return empty;
-  }();
-};
-
 TEST(Topology, TierColumnAndRowOfEveryCard) {
-  const Geometry geometry;
+  const BoardGeometry& geometry = testing::geometry();
   for (int i = 0; i < 64; ++i) {
     EXPECT_EQ(tierOf(i), geometry.place(i).tier) << i;
     EXPECT_EQ(columnOf(i), geometry.place(i).column) << i;
@@ -70,7 +25,7 @@ TEST(Topology, TierColumnAndRowOfEveryCard) {
 }
 
 TEST(Topology, NeighboursAreSevenApartWithinATier) {
-  const Geometry geometry;
+  const BoardGeometry& geometry = testing::geometry();
   EXPECT_EQ(geometry.left(7), 0);
   EXPECT_EQ(geometry.right(0), 7);
   EXPECT_EQ(geometry.right(21), std::nullopt);  // 28 lies in the tier above
@@ -183,16 +138,16 @@ TEST(Release, ClearsExactlyTheFlagsOfTheNeighboursInEitherOrder) {
 TEST(Release, NamedCasesShowInTheTextColours) {
   GameFixture game;
   game.startInTableOrder();
-  Form1State& s = game.form1.stateForTest();
+  const Form1State& s = game.state();
 
-  releaseNeighbours(s.flags, 0, 57);
+  game.arrange([](Form1State& edited) { releaseNeighbours(edited.flags, 0, 57); });
   game.form1.mojiirohenkou();
   EXPECT_EQ(game.card(7).textColour, 0x00C0C0u);  // no longer grey, though 28 still covers it
   EXPECT_TRUE(covered(s.flags, 7));
   EXPECT_TRUE(takeable(s.flags, 50));
 
   EXPECT_EQ(game.card(29).textColour, colours::grey);
-  releaseNeighbours(s.flags, 36, 63);
+  game.arrange([](Form1State& edited) { releaseNeighbours(edited.flags, 36, 63); });
   game.form1.mojiirohenkou();
   EXPECT_EQ(game.card(29).textColour, colours::cyan);  // 22 still on its left
   EXPECT_TRUE(covered(s.flags, 29));                   // 43 lies on it
@@ -210,8 +165,9 @@ TEST(TextColours, GreyExactlyTheCardsBlockedOnBothSidesAtStart) {
 TEST(TextColours, LeaveCardsThatCanNeverBeBlockedAlone) {
   GameFixture game;
   game.startInTableOrder();
-  Form1State& s = game.form1.stateForTest();
-  for (int i : {0, 6, 22, 25, 28, 36, 50, 63}) s.lbl5[at(i)].textColour = 0x123456;
+  game.arrange([](Form1State& s) {
+    for (int i : {0, 6, 22, 25, 28, 36, 50, 63}) s.lbl5[at(i)].textColour = 0x123456;
+  });
   game.form1.mojiirohenkou();
   for (int i : {0, 6, 22, 25, 28, 36, 50, 63}) EXPECT_EQ(game.card(i).textColour, 0x123456u) << i;
 }
@@ -219,12 +175,12 @@ TEST(TextColours, LeaveCardsThatCanNeverBeBlockedAlone) {
 // Takes random pairs of takeable cards (answers aside) and checks after
 // every pair that the flags say what the board shows.
 TEST(Release, FlagsFollowTheBoardThroughWholeGamesInAnyOrder) {
-  const Geometry geometry;
+  const BoardGeometry& geometry = testing::geometry();
   for (unsigned seed = 1; seed <= 200; ++seed) {
     std::mt19937 generator(seed);
     GameFixture game;
     game.startInTableOrder();
-    Form1State& s = game.form1.stateForTest();
+    const Form1State& s = game.state();
     std::set<int> onBoard;
     for (int i = 0; i < 64; ++i) onBoard.insert(i);
     std::set<int> leftGrey;

@@ -7,9 +7,9 @@
 #include <QSet>
 #include <QWindow>
 #include <algorithm>
-#include <unordered_set>
 #include <vector>
 
+#include "clearing_pairs.h"
 #include "clock_face.h"
 #include "clock_view.h"
 #include "fonts.h"
@@ -26,8 +26,6 @@ namespace pamuroko::ui {
 
 namespace {
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
-
 // The widget as drawn, at the screen's pixel ratio.
 QImage picture(QWidget* widget) { return widget->grab().toImage(); }
 
@@ -36,33 +34,6 @@ QColor pixelAt(const QImage& image, QPoint logical) {
   return image.pixelColor((QPointF(logical) * image.devicePixelRatio()).toPoint());
 }
 QColor pixelOf(QWidget* widget, QPoint logical) { return pixelAt(picture(widget), logical); }
-
-// Pairs that clear the whole board, found by a search over the core's own
-// rules: only takeable cards with equal answers, neighbours freed as they go.
-struct Solver {
-  std::array<std::int16_t, cardCount> answers{};
-  std::unordered_set<std::uint64_t> deadEnds;
-  std::vector<std::pair<int, int>> pairs;
-
-  bool solve(const Flags& flags, std::uint64_t removed) {
-    if (removed == ~std::uint64_t{0}) return true;
-    if (deadEnds.count(removed)) return false;
-    const auto present = [&](int i) { return (removed >> i & 1) == 0; };
-    for (int a = 0; a < cardCount; ++a) {
-      if (!present(a) || !takeable(flags, a)) continue;
-      for (int b = a + 1; b < cardCount; ++b) {
-        if (!present(b) || !takeable(flags, b) || answers[at(a)] != answers[at(b)]) continue;
-        Flags next = flags;
-        releaseNeighbours(next, a, b);
-        pairs.emplace_back(a, b);
-        if (solve(next, removed | std::uint64_t{1} << a | std::uint64_t{1} << b)) return true;
-        pairs.pop_back();
-      }
-    }
-    deadEnds.insert(removed);
-    return false;
-  }
-};
 
 // Records which widgets receive a paint event.
 class PaintRecorder : public QObject {
@@ -164,12 +135,11 @@ class GameWindowTest : public QObject {
   void wholeGameByPressesStopsTheStopwatch() {
     Game game;
     GameWindow& w = game.window();
-    Solver solver;
-    for (int i = 0; i < cardCount; ++i) solver.answers[at(i)] = answerOf(game.state().lbl5[at(i)].caption);
-    QVERIFY(solver.solve(game.state().flags, 0));
-    QCOMPARE(solver.pairs.size(), std::size_t{32});
+    const auto pairs = pamuroko::testing::clearingPairs(game.state());
+    QVERIFY(pairs);
+    QCOMPARE(pairs->size(), std::size_t{32});
 
-    for (const auto& [a, b] : solver.pairs) {
+    for (const auto& [a, b] : *pairs) {
       QVERIFY(game.shell.timer3().isActive());
       press(w.card(a), Qt::LeftButton);
       press(w.card(b), Qt::LeftButton);

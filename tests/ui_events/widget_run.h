@@ -55,7 +55,7 @@ class WidgetRun {
   WidgetEvent onGameWindow();
 
   pamuroko::testing::FakeClock clock_;
-  pamuroko::events::SeededRandom random_;
+  pamuroko::testing::SeededRandom random_;
   Shell shell_;
   pamuroko::events::Referee referee_;
   std::mt19937_64 generator_;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,24 +13,55 @@
 
 namespace pamuroko::testing {
 
-// A local clock the test sets and moves.
+// A local clock the test sets and moves, to the second or to the
+// millisecond; the game reads it to the whole second.
 class FakeClock final : public LocalClock {
  public:
+  explicit FakeClock(std::int64_t seconds = 1'000'000) : milliseconds_(seconds * 1000) {}
+
   DateTime now() override {
     if (!upcoming_.empty()) {
-      now_ = upcoming_.front();
+      set(upcoming_.front().seconds);
       upcoming_.pop_front();
     }
-    return now_;
+    return DateTime{milliseconds_ / 1000};
   }
-  void set(std::int64_t seconds) { now_ = DateTime{seconds}; }
-  void advance(std::int64_t seconds) { now_.seconds += seconds; }
+  void set(std::int64_t seconds) { milliseconds_ = seconds * 1000; }
+  void advance(std::int64_t seconds) { milliseconds_ += seconds * 1000; }
+  void advanceMilliseconds(std::int64_t milliseconds) { milliseconds_ += milliseconds; }
+  std::int64_t milliseconds() const { return milliseconds_; }
   // Readings the next calls return one by one; the last one then stays.
   void readNext(std::int64_t seconds) { upcoming_.push_back(DateTime{seconds}); }
 
  private:
-  DateTime now_{1'000'000};
+  std::int64_t milliseconds_;
   std::deque<DateTime> upcoming_;
+};
+
+// A standard generator seeded anew at every deal: from the clock's second
+// alone, so that the same clock deals the same board, or mixed with a run's
+// own seed and the number of the deal, so that a run can be replayed.
+class SeededRandom final : public RandomSource {
+ public:
+  SeededRandom() = default;
+  explicit SeededRandom(std::uint64_t runSeed) : runSeed_(runSeed) {}
+
+  void reseed(DateTime now) override {
+    const auto second = static_cast<std::uint64_t>(now.seconds);
+    if (!runSeed_) {
+      generator_.seed(second);
+      return;
+    }
+    std::seed_seq seq{*runSeed_, second, ++deals_};
+    generator_.seed(seq);
+  }
+  // 53 random bits scaled into [0, 1).
+  double next() override { return static_cast<double>(generator_() >> 11) * 0x1.0p-53; }
+
+ private:
+  std::optional<std::uint64_t> runSeed_;
+  std::uint64_t deals_ = 0;
+  std::mt19937_64 generator_;
 };
 
 // Draws the test scripts; once the script runs out every draw is 0.

@@ -2,12 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
-namespace pamuroko::events {
+namespace pamuroko::testing {
 
 // The board worked out again from the table of tiers and columns, apart from
-// the core's own index arithmetic, so that the referee does not trust what
-// it checks.
+// the core's own index arithmetic, so that a test does not trust what it
+// checks.
 struct Place {
   int tier = 0;
   int column = 0;
@@ -18,12 +19,11 @@ class BoardGeometry {
  public:
   BoardGeometry();
 
-  const Place& place(int card) const { return places_[static_cast<std::size_t>(card)]; }
-  // The neighbouring card, or none.
-  static constexpr int none = -1;
-  int left(int card) const { return left_[static_cast<std::size_t>(card)]; }
-  int right(int card) const { return right_[static_cast<std::size_t>(card)]; }
-  int onTop(int card) const { return onTop_[static_cast<std::size_t>(card)]; }
+  const Place& place(int card) const { return places_[slot(card)]; }
+  // The neighbouring card, if there is one.
+  std::optional<int> left(int card) const { return left_[slot(card)]; }
+  std::optional<int> right(int card) const { return right_[slot(card)]; }
+  std::optional<int> onTop(int card) const { return onTop_[slot(card)]; }
 
   // The flags a full board starts with: -1 where a neighbour lies, and the
   // harmless -1 to the right of the top tier.
@@ -36,7 +36,8 @@ class BoardGeometry {
   int reLaidTop(int card) const { return 945 + 750 * place(card).row - 210 * place(card).tier; }
 
  private:
-  using Neighbours = std::array<int, 64>;
+  static std::size_t slot(int card) { return static_cast<std::size_t>(card); }
+  using Neighbours = std::array<std::optional<int>, 64>;
 
   std::array<Place, 64> places_{};
   Neighbours left_{};
@@ -46,4 +47,4 @@ class BoardGeometry {
 
 const BoardGeometry& geometry();
 
-}  // namespace pamuroko::events
+}  // namespace pamuroko::testing
