@@ -53,7 +53,7 @@ class SoakPlayer {
   int kesimaisuu() const { return shell_.app().form1().state().kesimaisuu; }
 
   // The player moves the clock on by each timer's interval.
-  static constexpr std::int64_t originSeconds = 20'000 * 86'400;
+  static constexpr std::int64_t originSeconds = std::int64_t{20'000} * 86'400;
   testing::FakeClock clock_{originSeconds};
   testing::SeededRandom random_;
   ui::Shell shell_;

@@ -28,7 +28,7 @@ Image grab(Display* display, Window window, int x, int y, unsigned width, unsign
 
 bool dark(unsigned long pixel) {
   const unsigned long r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
-  return r * 3 + g * 6 + b < 100 * 10;
+  return r * 3 + g * 6 + b < 1000;
 }
 
 bool mostlyLight(XImage* image, int width, int height) {

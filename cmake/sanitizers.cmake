@@ -1,6 +1,9 @@
-# AddressSanitizer and UndefinedBehaviorSanitizer for the whole build.
+# Every target of the project links this; with PAMUROKO_SANITIZE it builds and
+# links under AddressSanitizer and UndefinedBehaviorSanitizer.
 option(PAMUROKO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+add_library(pamuroko_sanitizers INTERFACE)
 if(PAMUROKO_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
-  add_link_options(-fsanitize=address,undefined)
+  target_compile_options(pamuroko_sanitizers INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  target_link_options(pamuroko_sanitizers INTERFACE -fsanitize=address,undefined)
 endif()

@@ -18,9 +18,9 @@ needs_build=(
   fonts-ipafont-gothic fonts-ipafont-mincho fontconfig python3-fonttools
 )
 # The test frameworks, the benchmarks' library and X libraries, memcheck, the
-# formatter, and a private X server with the tools that drive and photograph it.
+# formatter and clang-tidy, and a private X server with the tools that drive and photograph it.
 needs_test=(
-  googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind clang-format
+  googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind clang-format clang-tidy
   xvfb xauth xdotool x11-utils imagemagick time libx11-dev libxtst-dev
 )
 # Building the package and Debian's checks of it, its launcher and its metainfo.

@@ -14,7 +14,7 @@ class AccessibleLabel final : public QAccessibleWidget {
   explicit AccessibleLabel(LabelBox* label) : QAccessibleWidget(label, label->accessibleRole()) {}
 
   QString text(QAccessible::Text t) const override {
-    const QString own = QAccessibleWidget::text(t);
+    QString own = QAccessibleWidget::text(t);
     if (t != QAccessible::Name || !own.isEmpty()) return own;
     return label()->caption().trimmed().replace(u'\n', u' ');
   }

@@ -62,7 +62,8 @@ TEST(TakeRules, TakingCardsNeverBlocksOne) {
   const TakeRules& rules = TakeRules::game();
   std::mt19937_64 random(8);
   for (int trial = 0; trial < 2000; ++trial) {
-    const CardSet remaining = random() | random();
+    const CardSet some = random();
+    const CardSet remaining = some | random();
     const CardSet fewer = remaining & random();
     for (int card = 0; card < cardCount; ++card)
       if (rules.takeable(card, remaining) && contains(fewer, card)) {

@@ -39,8 +39,8 @@ std::string handLine(double n, std::int16_t length, Colour colour) {
 // Each hand's stroke at every position from -1 to 59, drawn and erased.
 struct HandStrokes {
   HandStrokes() {
-    for (int n = -1; n <= 59; ++n) {
-      const auto i = static_cast<std::size_t>(n + 1);
+    for (std::size_t i = 0; i <= 60; ++i) {
+      const int n = static_cast<int>(i) - 1;
       secondErase[i] = handLine(n, hands::secondLength, clockface::faceColour);
       secondDraw[i] = handLine(n, hands::secondLength, colours::white);
       minuteErase[i] = handLine(n, hands::minuteLength, clockface::faceColour);
@@ -148,7 +148,10 @@ class StopwatchDay : public ::testing::Test {
 // hour wrap, and the day wrap of the hidden hours, passes under the check.
 TEST_F(StopwatchDay, EveryTickFor25HoursShowsTheTimeSinceTheStart) {
   const HandStrokes strokes;
-  const auto at = [](int n) { return static_cast<std::size_t>(n + 1); };
+  const auto at = [](int n) {
+    const int slot = n + 1;  // positions -1 to 59 at 0 to 60
+    return static_cast<std::size_t>(slot);
+  };
   for (std::int64_t ms = 200; ms <= 25 * hour * 1000; ms += 200) {
     canvas.commands.clear();
     tickAt(ms);
