@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "buttons.h"
 #include "canvas.h"
 #include "changes.h"
 #include "clock_face.h"
@@ -9,12 +10,6 @@
 #include "form1_state.h"
 
 namespace pamuroko {
-
-// Mouse buttons as the card's mouse-down event reports them.
-namespace buttons {
-inline constexpr int left = 1;
-inline constexpr int right = 2;
-}  // namespace buttons
 
 // The game window's logic: every handler and procedure over its state. Each
 // handler returns what it changed.

@@ -17,7 +17,7 @@ namespace pamuroko {
 struct Card {
   Text caption;
   Colour background = layout::cardDesignBackground;
-  Colour textColour = colours::black;  // the system's window text colour
+  Colour textColour = layout::cardDesignText;
   int top = 0;
   int height = layout::cardHeight;
   bool visible = true;

@@ -14,21 +14,61 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
-// The game window as designed. Everything is in twips and 0xBBGGRR colours.
+// The two Japanese faces the windows ask for by name.
+enum class Face { gothic, mincho };
+
+struct FontSpec {
+  Face face = Face::gothic;
+  double points = 9;
+  bool italic = false;
+  bool bold = true;
+};
+
+struct LabelColours {
+  Colour background = colours::white;
+  Colour text = colours::black;
+};
+
+// The three windows as designed. Everything is in twips and 0xBBGGRR colours.
 namespace layout {
+
+// The menu window.
+inline constexpr Rect mainClient{1140, 1800, 6975, 5730};  // screen position, client size
+inline constexpr FontSpec menuFont{.face = Face::gothic, .points = 9, .bold = false};
+
+// The instructions window.
+inline constexpr Rect form2Client{2400, 1515, 7425, 5820};  // screen position, client size
+inline constexpr Colour form2BackColour = 0x000080;
+inline constexpr Rect lbl1{210, 210, 6945, 4845};
+inline constexpr LabelColours lbl1Colours{.background = 0xC0E0FF, .text = 0x800000};
+inline constexpr FontSpec lbl1Font{.face = Face::mincho, .points = 11.25};
+inline constexpr Rect command1{2730, 5250, 1800, 330};
+inline constexpr FontSpec command1Font{.face = Face::gothic, .points = 9.75};
+
+// The game window.
 
 inline constexpr Rect form1Client{1530, 1995, 8235, 6525};  // screen position, client size
 inline constexpr Colour form1ForeColour = colours::grey;
 
+inline constexpr FontSpec form1Font{.face = Face::gothic, .points = 14.25};  // lbltyuui and lblmoto
+
 inline constexpr Rect label1{105, 105, 1800, 330};
+inline constexpr LabelColours label1Colours{.background = colours::cyan, .text = colours::red};
+inline constexpr FontSpec label1Font{.face = Face::gothic, .points = 12, .italic = true};
 inline constexpr Rect lbltyuui{105, 630, 1800, 855};
+inline constexpr LabelColours lbltyuuiColours{.background = 0xFF8080, .text = colours::red};
 inline constexpr Rect pictokei{105, 1680, 1800, 1800};
 inline constexpr Rect lbltime{105, 3570, 1800, 435};
+inline constexpr LabelColours lbltimeColours{.background = 0x80FFFF, .text = 0x800080};
+inline constexpr FontSpec lbltimeFont{.face = Face::gothic, .points = 15.75};
 inline constexpr Rect lblmoto{1995, 105, 1800, 330};
+inline constexpr LabelColours lblmotoColours{.background = 0x0080FF, .text = colours::white};
 
 inline constexpr int cardWidth = 1905;
 inline constexpr int cardHeight = 750;
 inline constexpr Colour cardDesignBackground = colours::white;
+inline constexpr Colour cardDesignText = colours::black;  // the system's window text colour
+inline constexpr FontSpec cardFont{.face = Face::gothic, .points = 27.75};
 inline constexpr Colour shadowColour = 0x400040;
 inline constexpr int rightShadowWidth = 120;
 inline constexpr int rightShadowHeight = 960;

@@ -2,19 +2,10 @@
 
 #include <QFont>
 
+#include "layout.h"
 #include "twip_scale.h"
 
 namespace pamuroko::ui {
-
-// The two Japanese faces the windows ask for by name.
-enum class Face { gothic, mincho };
-
-struct FontSpec {
-  Face face;
-  double points;
-  bool italic = false;
-  bool bold = true;
-};
 
 // Registers the stand-ins for the two faces: Debian's IPA P faces where they
 // are installed, else the program's embedded cuts of them, so that the text

@@ -18,10 +18,10 @@ namespace {
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
-const FontSpec windowFont{Face::gothic, 14.25};
-const FontSpec cardFont{Face::gothic, 27.75};
-const FontSpec label1Font{Face::gothic, 12, true};
-const FontSpec lbltimeFont{Face::gothic, 15.75};
+const FontSpec& windowFont = layout::form1Font;
+const FontSpec& cardFont = layout::cardFont;
+const FontSpec& label1Font = layout::label1Font;
+const FontSpec& lbltimeFont = layout::lbltimeFont;
 
 Rect cardPlace(int index, const Card& card) {
   return Rect{layout::cardLeft(index), card.top, layout::cardWidth, card.height};
@@ -45,8 +45,12 @@ GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas) :
   setMinimumSize(scale.size(client.width / 2, client.height / 2));
 
   const QColor shadow = toQColor(layout::shadowColour);
-  const LabelBox::Style cardStyle{
-      toQColor(layout::cardDesignBackground), Qt::black, true, Qt::AlignHCenter, false, QAccessible::Button};
+  const LabelBox::Style cardStyle{toQColor(layout::cardDesignBackground),
+                                  toQColor(layout::cardDesignText),
+                                  true,
+                                  Qt::AlignHCenter,
+                                  false,
+                                  QAccessible::Button};
   const auto makeCard = [&](int i) {
     cards_[at(i)] = new LabelBox(cardStyle, board_);
     connect(cards_[at(i)], &LabelBox::pressed, this, [this, i](int button) { emit cardPressed(i, button); });
@@ -64,25 +68,29 @@ GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas) :
   makeCard(0);
   rightShadows_[0] = new ShadowBox(shadow, board_);
   bottomShadows_[0] = new ShadowBox(shadow, board_);
-  label1_ =
-      makeLabel(layout::label1,
-                {toQColor(colours::cyan), toQColor(colours::red), true, Qt::AlignHCenter, false, QAccessible::Button},
-                label1Font);
+  label1_ = makeLabel(layout::label1,
+                      {toQColor(layout::label1Colours.background), toQColor(layout::label1Colours.text), true,
+                       Qt::AlignHCenter, false, QAccessible::Button},
+                      label1Font);
   label1_->setCaption(QStringLiteral("とりけし"));
-  lbltyuui_ = makeLabel(
-      layout::lbltyuui,
-      {toQColor(0xFF8080), toQColor(colours::red), true, Qt::AlignLeft, true, QAccessible::AlertMessage}, windowFont);
-  lblmoto_ = makeLabel(
-      layout::lblmoto,
-      {toQColor(0x0080FF), toQColor(colours::white), true, Qt::AlignHCenter, false, QAccessible::Button}, windowFont);
+  lbltyuui_ = makeLabel(layout::lbltyuui,
+                        {toQColor(layout::lbltyuuiColours.background), toQColor(layout::lbltyuuiColours.text), true,
+                         Qt::AlignLeft, true, QAccessible::AlertMessage},
+                        windowFont);
+  lblmoto_ = makeLabel(layout::lblmoto,
+                       {toQColor(layout::lblmotoColours.background), toQColor(layout::lblmotoColours.text), true,
+                        Qt::AlignHCenter, false, QAccessible::Button},
+                       windowFont);
   lblmoto_->setCaption(QStringLiteral("もとにもどす"));
   for (int i = 1; i < cardCount; ++i) {
     bottomShadows_[at(i)] = new ShadowBox(shadow, board_);
     rightShadows_[at(i)] = new ShadowBox(shadow, board_);
     makeCard(i);
   }
-  lbltime_ =
-      makeLabel(layout::lbltime, {toQColor(0x80FFFF), toQColor(0x800080), true, Qt::AlignHCenter, false}, lbltimeFont);
+  lbltime_ = makeLabel(layout::lbltime,
+                       {toQColor(layout::lbltimeColours.background), toQColor(layout::lbltimeColours.text), true,
+                        Qt::AlignHCenter, false},
+                       lbltimeFont);
   pictokei_ = new ClockView(clockCanvas, board_);
   pictokei_->setAccessibleDescription(QStringLiteral("ストップウオッチ"));
   applyScale();

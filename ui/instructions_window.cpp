@@ -12,23 +12,24 @@
 namespace pamuroko::ui {
 
 namespace {
-constexpr Rect form2{2400, 1515, 7425, 5820};  // screen position, client size
-constexpr Rect lbl1Place{210, 210, 6945, 4845};
-constexpr Rect command1Place{2730, 5250, 1800, 330};
+constexpr const Rect& form2 = layout::form2Client;
+constexpr const Rect& lbl1Place = layout::lbl1;
+constexpr const Rect& command1Place = layout::command1;
 }  // namespace
 
 InstructionsWindow::InstructionsWindow(const TwipScale& scale) : scale_(scale) {
   setWindowTitle(QStringLiteral("あそびかた"));
   move(scale.pixels(form2.left), scale.pixels(form2.top));
   QPalette background = palette();
-  background.setColor(QPalette::Window, toQColor(0x000080));
+  background.setColor(QPalette::Window, toQColor(layout::form2BackColour));
   setPalette(background);
   setAutoFillBackground(true);
 
   resize(scale.size(form2.width, form2.height));
   setMinimumSize(scale.size(form2.width / 2, form2.height / 2));
   page_ = new QWidget(this);
-  lbl1_ = new LabelBox({toQColor(0xC0E0FF), toQColor(0x800000), true, Qt::AlignLeft, true}, page_);
+  lbl1_ = new LabelBox(
+      {toQColor(layout::lbl1Colours.background), toQColor(layout::lbl1Colours.text), true, Qt::AlignLeft, true}, page_);
   command1_ = new QPushButton(QStringLiteral("わかりました"), page_);
   // The button keeps the toolkit's own look, not the window's dark red.
   command1_->setPalette(QPalette());
@@ -44,12 +45,12 @@ void InstructionsWindow::resizeEvent(QResizeEvent* event) {
 void InstructionsWindow::applyScale() {
   page_->setGeometry(scale_.centred(size(), form2.width, form2.height));
   lbl1_->setGeometry(scale_.rect(lbl1Place));
-  const FontSpec lbl1Font{Face::mincho, 11.25};
+  const FontSpec& lbl1Font = layout::lbl1Font;
   lbl1_->setFont(fontFor(lbl1Font, scale_));
   lbl1_->setLinePitch(linePitch(lbl1Font, scale_));
   lbl1_->setBorderWidth(scale_.borderPixels());
   command1_->setGeometry(scale_.rect(command1Place));
-  command1_->setFont(fontFor({Face::gothic, 9.75}, scale_));
+  command1_->setFont(fontFor(layout::command1Font, scale_));
 }
 
 void InstructionsWindow::closeEvent(QCloseEvent* event) {

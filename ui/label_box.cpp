@@ -6,6 +6,8 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "buttons.h"
+
 namespace pamuroko::ui {
 
 namespace {
@@ -13,11 +15,11 @@ namespace {
 int buttonNumber(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton:
-      return 1;
+      return buttons::left;
     case Qt::RightButton:
-      return 2;
+      return buttons::right;
     case Qt::MiddleButton:
-      return 4;
+      return buttons::middle;
     default:
       return 0;
   }
@@ -42,7 +44,7 @@ void LabelBox::setCaption(const QString& caption) {
 }
 
 void LabelBox::activate() {
-  emit pressed(1);
+  emit pressed(buttons::left);
   emit clicked();
 }
 

@@ -10,7 +10,7 @@
 namespace pamuroko::ui {
 
 namespace {
-constexpr Rect mainWindow{1140, 1800, 6975, 5730};  // screen position, client size
+constexpr const Rect& mainWindow = layout::mainClient;
 }  // namespace
 
 MenuWindow::MenuWindow(const TwipScale& scale) : scale_(scale) {
@@ -34,7 +34,7 @@ void MenuWindow::resizeEvent(QResizeEvent* event) {
   applyScale();
 }
 
-void MenuWindow::applyScale() { menuBar()->setFont(fontFor({Face::gothic, 9, false, false}, scale_)); }
+void MenuWindow::applyScale() { menuBar()->setFont(fontFor(layout::menuFont, scale_)); }
 
 void MenuWindow::closeEvent(QCloseEvent* event) {
   // The program decides what a close box does and hides the window itself.
