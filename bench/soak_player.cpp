@@ -7,6 +7,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "card_slot.h"
 #include "clearing_pairs.h"
 #include "game_window.h"
 #include "instructions_window.h"
@@ -18,7 +19,7 @@ namespace pamuroko::bench {
 
 namespace {
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+using testing::at;
 
 void sendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons held) {
   QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), button, held, Qt::NoModifier);

@@ -31,20 +31,23 @@ void Form1::setTop(int card, int top) { setCardField(card, &Card::top, top); }
 void Form1::setHeight(int card, int height) { setCardField(card, &Card::height, height); }
 void Form1::setCardVisible(int card, bool visible) { setCardField(card, &Card::visible, visible); }
 
-void Form1::setBottomShadow(int card, int top, bool visible) {
+namespace {
+
+bool setShadow(Shadow& shadow, int top, bool visible) {
   const Shadow wanted{.top = top, .visible = visible};
-  Shadow& shadow = s_.bottomShadow(card);
-  if (shadow == wanted) return;
+  if (shadow == wanted) return false;
   shadow = wanted;
-  changes_.bottomShadows.set(cardSlot(card));
+  return true;
+}
+
+}  // namespace
+
+void Form1::setBottomShadow(int card, int top, bool visible) {
+  if (setShadow(s_.bottomShadow(card), top, visible)) changes_.bottomShadows.set(cardSlot(card));
 }
 
 void Form1::setRightShadow(int card, int top, bool visible) {
-  const Shadow wanted{.top = top, .visible = visible};
-  Shadow& shadow = s_.rightShadow(card);
-  if (shadow == wanted) return;
-  shadow = wanted;
-  changes_.rightShadows.set(cardSlot(card));
+  if (setShadow(s_.rightShadow(card), top, visible)) changes_.rightShadows.set(cardSlot(card));
 }
 
 void Form1::setWarningCaption(const Text& caption) {

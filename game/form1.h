@@ -13,6 +13,13 @@ namespace pamuroko {
 
 // The game window's logic: every handler and procedure over its state. Each
 // handler returns what it changed.
+//
+// The setters below are the only writers of the controls' values; each notes
+// what it really changed in changes_, and a handler hands the notes of its
+// own steps and of the procedures it called back with take(). Everything a
+// handler touched counts, also a control it changed and changed back (the
+// warning's last blink shows and hides it in one tick): a view repaints a
+// little more than it must, never less.
 class Form1 {
  public:
   Form1(LocalClock& clock, RandomSource& random, Canvas& canvas);
@@ -49,6 +56,7 @@ class Form1 {
   void drawminutehand(double n, int m);
 
  private:
+  // The changes noted since the last handler returned.
   Changes take();
 
   template <typename Value>

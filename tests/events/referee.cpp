@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board_geometry.h"
+#include "card_slot.h"
 #include "colour.h"
 #include "problems.h"
 
@@ -16,7 +17,7 @@ constexpr char16_t ideographicSpace = u'\u3000';
 constexpr char16_t fullWidthZero = u'\uFF10';
 const Text warningText = u"そのカードはえらべません";
 
-std::size_t at(int card) { return static_cast<std::size_t>(card); }
+using testing::at;
 
 std::optional<int> fullWidthDigit(char16_t c) {
   if (c < fullWidthZero || c > fullWidthZero + 9) return std::nullopt;

@@ -3,13 +3,14 @@
 #include <functional>
 
 #include "board_geometry.h"
+#include "card_slot.h"
 #include "session.h"
 #include "shrink.h"
 
 namespace pamuroko::events {
 namespace {
 
-std::size_t at(int card) { return static_cast<std::size_t>(card); }
+using testing::at;
 
 // A game three pairs in, nothing pending and nothing flying.
 class GameUnderWay : public ::testing::Test {

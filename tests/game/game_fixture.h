@@ -4,12 +4,11 @@
 #include <cstddef>
 #include <utility>
 
+#include "card_slot.h"
 #include "fakes.h"
 #include "form1.h"
 
 namespace pamuroko::testing {
-
-inline std::size_t at(int card) { return static_cast<std::size_t>(card); }
 
 // A deal in which cards 2k and 2k + 1 share an answer, so that taking the
 // pairs from the top index down clears the whole board.

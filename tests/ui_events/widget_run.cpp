@@ -10,6 +10,7 @@
 #include <chrono>
 #include <vector>
 
+#include "card_slot.h"
 #include "clock_view.h"
 #include "game_window.h"
 #include "generator.h"
@@ -26,7 +27,7 @@ namespace ev = pamuroko::events;
 
 namespace {
 
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
+using testing::at;
 
 std::vector<std::string>& warnings() {
   static std::vector<std::string> kept;
