@@ -7,6 +7,7 @@
 #include "card_slot.h"
 #include "fakes.h"
 #include "form1.h"
+#include "printers.h"
 
 namespace pamuroko::testing {
 
