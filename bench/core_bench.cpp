@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <utility>
+#include <vector>
 
 #include "fakes.h"
 #include "form1.h"
@@ -45,12 +46,22 @@ struct StartedGame {
 
   const Card& card(int i) const { return state().card(i); }
 
-  // Puts the window back as it was before the measured event, outside the
-  // measured time.
-  void restore(benchmark::State& bs, const Form1State& before) {
-    bs.PauseTiming();
-    form1 = Form1(clock, random, canvas, before);
-    bs.ResumeTiming();
+  // Times an event that changes the window on windows built from `before`,
+  // a batch at a time, so that building them stays outside the measured
+  // time; "per event" is the time of one.
+  template <typename Event>
+  void timeOnFreshWindows(benchmark::State& bs, const Form1State& before, Event event) {
+    constexpr int batch = 64;
+    std::vector<Form1> windows;
+    for (auto _ : bs) {
+      bs.PauseTiming();
+      windows.assign(batch, Form1(clock, random, canvas, before));
+      bs.ResumeTiming();
+      for (Form1& window : windows) benchmark::DoNotOptimize(event(window));
+    }
+    bs.counters["per event"] = benchmark::Counter(static_cast<double>(bs.iterations()) * batch,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (!windows.empty()) form1 = windows.back();
   }
 };
 
@@ -67,10 +78,7 @@ void pressFirstCard(benchmark::State& bs) {
   const int card = firstCard(game.state().flags, takeable);
   const Form1State before = game.state();
   if (game.form1.lbl5MouseDown(card, buttons::left).cards.none()) bs.SkipWithError("the card was not taken");
-  for (auto _ : bs) {
-    game.restore(bs, before);
-    benchmark::DoNotOptimize(game.form1.lbl5MouseDown(card, buttons::left));
-  }
+  game.timeOnFreshWindows(bs, before, [card](Form1& w) { return w.lbl5MouseDown(card, buttons::left); });
   if (game.state().joutai != Joutai::waitingForSecond) bs.SkipWithError("the last press took no card");
 }
 BENCHMARK(pressFirstCard);
@@ -81,10 +89,7 @@ void pressSecondCardCompletingPair(benchmark::State& bs) {
   game.form1.lbl5MouseDown(first, buttons::left);
   const Form1State before = game.state();
   if (!game.form1.lbl5MouseDown(second, buttons::left).timers) bs.SkipWithError("the pair was not taken");
-  for (auto _ : bs) {
-    game.restore(bs, before);
-    benchmark::DoNotOptimize(game.form1.lbl5MouseDown(second, buttons::left));
-  }
+  game.timeOnFreshWindows(bs, before, [card = second](Form1& w) { return w.lbl5MouseDown(card, buttons::left); });
   if (game.state().kesimaisuu != before.kesimaisuu + 2) bs.SkipWithError("the last press took no pair");
 }
 BENCHMARK(pressSecondCardCompletingPair);
@@ -102,10 +107,7 @@ void pressRefusedBlockedCardWithWarning(benchmark::State& bs) {
   const int card = firstCard(game.state().flags, blockedOnBothSides);
   const Form1State before = game.state();
   if (!game.form1.lbl5MouseDown(card, buttons::left).warningLabel) bs.SkipWithError("no warning");
-  for (auto _ : bs) {
-    game.restore(bs, before);
-    benchmark::DoNotOptimize(game.form1.lbl5MouseDown(card, buttons::left));
-  }
+  game.timeOnFreshWindows(bs, before, [card](Form1& w) { return w.lbl5MouseDown(card, buttons::left); });
 }
 BENCHMARK(pressRefusedBlockedCardWithWarning);
 
@@ -132,10 +134,7 @@ void timer1RemovalStep(benchmark::State& bs) {
   game.form1.lbl5MouseDown(first, buttons::left);
   game.form1.lbl5MouseDown(second, buttons::left);
   const Form1State before = game.state();
-  for (auto _ : bs) {
-    game.restore(bs, before);
-    benchmark::DoNotOptimize(game.form1.timer1Tick());
-  }
+  game.timeOnFreshWindows(bs, before, [](Form1& w) { return w.timer1Tick(); });
 }
 BENCHMARK(timer1RemovalStep);
 
