@@ -46,7 +46,6 @@ inline constexpr Rect command1{2730, 5250, 1800, 330};
 inline constexpr FontSpec command1Font{.face = Face::gothic, .points = 9.75};
 
 // The game window.
-
 inline constexpr Rect form1Client{1530, 1995, 8235, 6525};  // screen position, client size
 inline constexpr Colour form1ForeColour = colours::grey;
 
@@ -79,8 +78,9 @@ inline constexpr int designRowPitch = 735;
 inline constexpr int reLaidRowPitch = 750;
 
 constexpr int cardLeft(int card) { return 210 + 1890 * columnOf(card) - 105 * tierOf(card); }
-constexpr int designCardTop(int card) { return 945 + designRowPitch * rowOf(card) - 210 * tierOf(card); }
-constexpr int reLaidCardTop(int card) { return 945 + reLaidRowPitch * rowOf(card) - 210 * tierOf(card); }
+constexpr int cardTop(int card, int rowPitch) { return 945 + rowPitch * rowOf(card) - 210 * tierOf(card); }
+constexpr int designCardTop(int card) { return cardTop(card, designRowPitch); }
+constexpr int reLaidCardTop(int card) { return cardTop(card, reLaidRowPitch); }
 // Laid out again, the cards' tops run from the top tier's first row down to
 // the bottom row of tier 0.
 inline constexpr int reLaidTopOfTier3 = 315;
