@@ -6,28 +6,32 @@ namespace pamuroko {
 
 void Form1::mondaiitiran() { s_.mondai = problemTable(); }
 
-void Form1::narabekae() {
+Changes Form1::narabekae() {
+  Changes changes;
   random_->reseed(clock_->now());
   dealProblems(s_.mondai, *random_);
-  for (int card = 0; card < cardCount; ++card) setCaption(card, ofCard(s_.mondai, card));
+  for (int card = 0; card < cardCount; ++card) changes |= setCaption(card, ofCard(s_.mondai, card));
   for (int card = 0; card < cardCount; ++card) {
     const TierColours colours = tierColours(tierOf(card));
-    setBackground(card, colours.background);
-    setTextColour(card, colours.text);
+    changes |= setBackground(card, colours.background);
+    changes |= setTextColour(card, colours.text);
   }
+  return changes;
 }
 
 void Form1::uemigihidari() { setStartFlags(s_.flags); }
 
-void Form1::mojiirohenkou() {
+Changes Form1::mojiirohenkou() {
+  Changes changes;
   for (int i = recoloured::first; i <= recoloured::last; ++i) {
     if (cardStatus(s_, i) == CardStatus::blockedOnBothSides)
-      setTextColour(i, colours::grey);
+      changes |= setTextColour(i, colours::grey);
     else if (tierOf(i) == 0)
-      setTextColour(i, tierColours(0).text);
+      changes |= setTextColour(i, tierColours(0).text);
     else if (i >= recoloured::firstOfTier1)
-      setTextColour(i, tierColours(1).text);
+      changes |= setTextColour(i, tierColours(1).text);
   }
+  return changes;
 }
 
 }  // namespace pamuroko

@@ -10,68 +10,66 @@ Form1::Form1(LocalClock& clock, RandomSource& random, Canvas& canvas)
 Form1::Form1(LocalClock& clock, RandomSource& random, Canvas& canvas, Form1State state)
     : clock_(&clock), random_(&random), pictokei_(canvas), s_(std::move(state)) {}
 
-Changes Form1::take() {
-  Changes taken = changes_;
-  changes_ = Changes{};
-  return taken;
-}
-
-template <typename Value>
-void Form1::setCardField(int card, Value Card::*field, const Value& value) {
-  Card& c = s_.card(card);
-  if (c.*field == value) return;
-  c.*field = value;
-  changes_.cards.set(cardSlot(card));
-}
-
-void Form1::setCaption(int card, const Text& caption) { setCardField(card, &Card::caption, caption); }
-void Form1::setBackground(int card, Colour colour) { setCardField(card, &Card::background, colour); }
-void Form1::setTextColour(int card, Colour colour) { setCardField(card, &Card::textColour, colour); }
-void Form1::setTop(int card, int top) { setCardField(card, &Card::top, top); }
-void Form1::setHeight(int card, int height) { setCardField(card, &Card::height, height); }
-void Form1::setCardVisible(int card, bool visible) { setCardField(card, &Card::visible, visible); }
-
 namespace {
 
-bool setShadow(Shadow& shadow, int top, bool visible) {
-  const Shadow wanted{.top = top, .visible = visible};
-  if (shadow == wanted) return false;
-  shadow = wanted;
+// Writes the value; tells whether that changed anything.
+template <typename Value>
+bool assign(Value& field, const Value& value) {
+  if (field == value) return false;
+  field = value;
   return true;
 }
 
 }  // namespace
 
-void Form1::setBottomShadow(int card, int top, bool visible) {
-  if (setShadow(s_.bottomShadow(card), top, visible)) changes_.bottomShadows.set(cardSlot(card));
+template <typename Value>
+Changes Form1::setCardField(int card, Value Card::*field, const Value& value) {
+  Changes changes;
+  changes.cards.set(cardSlot(card), assign(s_.card(card).*field, value));
+  return changes;
 }
 
-void Form1::setRightShadow(int card, int top, bool visible) {
-  if (setShadow(s_.rightShadow(card), top, visible)) changes_.rightShadows.set(cardSlot(card));
+Changes Form1::setCaption(int card, const Text& caption) { return setCardField(card, &Card::caption, caption); }
+Changes Form1::setBackground(int card, Colour colour) { return setCardField(card, &Card::background, colour); }
+Changes Form1::setTextColour(int card, Colour colour) { return setCardField(card, &Card::textColour, colour); }
+Changes Form1::setTop(int card, int top) { return setCardField(card, &Card::top, top); }
+Changes Form1::setHeight(int card, int height) { return setCardField(card, &Card::height, height); }
+Changes Form1::setCardVisible(int card, bool visible) { return setCardField(card, &Card::visible, visible); }
+
+Changes Form1::setBottomShadow(int card, int top, bool visible) {
+  Changes changes;
+  changes.bottomShadows.set(cardSlot(card), assign(s_.bottomShadow(card), Shadow{.top = top, .visible = visible}));
+  return changes;
 }
 
-void Form1::setWarningCaption(const Text& caption) {
-  if (s_.lbltyuui.caption == caption) return;
-  s_.lbltyuui.caption = caption;
-  changes_.warningLabel = true;
+Changes Form1::setRightShadow(int card, int top, bool visible) {
+  Changes changes;
+  changes.rightShadows.set(cardSlot(card), assign(s_.rightShadow(card), Shadow{.top = top, .visible = visible}));
+  return changes;
 }
 
-void Form1::setWarningVisible(bool visible) {
-  if (s_.lbltyuui.visible == visible) return;
-  s_.lbltyuui.visible = visible;
-  changes_.warningLabel = true;
+Changes Form1::setWarningCaption(const Text& caption) {
+  Changes changes;
+  changes.warningLabel = assign(s_.lbltyuui.caption, caption);
+  return changes;
 }
 
-void Form1::setTimeCaption(const Text& caption) {
-  if (s_.lbltime.caption == caption) return;
-  s_.lbltime.caption = caption;
-  changes_.timeLabel = true;
+Changes Form1::setWarningVisible(bool visible) {
+  Changes changes;
+  changes.warningLabel = assign(s_.lbltyuui.visible, visible);
+  return changes;
 }
 
-void Form1::setTimer(bool Form1State::*timer, bool enabled) {
-  if (s_.*timer == enabled) return;
-  s_.*timer = enabled;
-  changes_.timers = true;
+Changes Form1::setTimeCaption(const Text& caption) {
+  Changes changes;
+  changes.timeLabel = assign(s_.lbltime.caption, caption);
+  return changes;
+}
+
+Changes Form1::setTimer(bool Form1State::*timer, bool enabled) {
+  Changes changes;
+  changes.timers = assign(s_.*timer, enabled);
+  return changes;
 }
 
 }  // namespace pamuroko

@@ -12,14 +12,11 @@
 namespace pamuroko {
 
 // The game window's logic: every handler and procedure over its state. Each
-// handler returns what it changed.
-//
-// The setters below are the only writers of the controls' values; each notes
-// what it really changed in changes_, and a handler hands the notes of its
-// own steps and of the procedures it called back with take(). Everything a
-// handler touched counts, also a control it changed and changed back (the
-// warning's last blink shows and hides it in one tick): a view repaints a
-// little more than it must, never less.
+// handler, and each procedure that touches a control, returns what it
+// changed, gathered from the setters below, the only writers of the
+// controls' values. Everything counts, also a control changed and changed
+// back within one handler (the warning's last blink shows and hides it in one
+// tick): a view repaints a little more than it must, never less.
 class Form1 {
  public:
   Form1(LocalClock& clock, RandomSource& random, Canvas& canvas);
@@ -46,44 +43,41 @@ class Form1 {
 
   // Procedures the handlers call, open to tests.
   void mondaiitiran();
-  void narabekae();
+  Changes narabekae();
   void uemigihidari();
-  void mojiirohenkou();
-  void goukakushori(int a, int b);
-  void yarinaosi();
-  void junbi();
-  void drawsecondhand(double n, int m);
-  void drawminutehand(double n, int m);
+  Changes mojiirohenkou();
+  Changes goukakushori(int a, int b);
+  Changes yarinaosi();
+  Changes junbi();
+  Changes drawsecondhand(double n, int m);
+  Changes drawminutehand(double n, int m);
 
  private:
-  // The changes noted since the last handler returned.
-  Changes take();
-
   template <typename Value>
-  void setCardField(int card, Value Card::*field, const Value& value);
-  void setCaption(int card, const Text& caption);
-  void setBackground(int card, Colour colour);
-  void setTextColour(int card, Colour colour);
-  void setTop(int card, int top);
-  void setHeight(int card, int height);
-  void setCardVisible(int card, bool visible);
-  void setBottomShadow(int card, int top, bool visible);
-  void setRightShadow(int card, int top, bool visible);
-  void setWarningCaption(const Text& caption);
-  void setWarningVisible(bool visible);
-  void setTimeCaption(const Text& caption);
-  void setTimer(bool Form1State::*timer, bool enabled);
+  [[nodiscard]] Changes setCardField(int card, Value Card::*field, const Value& value);
+  [[nodiscard]] Changes setCaption(int card, const Text& caption);
+  [[nodiscard]] Changes setBackground(int card, Colour colour);
+  [[nodiscard]] Changes setTextColour(int card, Colour colour);
+  [[nodiscard]] Changes setTop(int card, int top);
+  [[nodiscard]] Changes setHeight(int card, int height);
+  [[nodiscard]] Changes setCardVisible(int card, bool visible);
+  [[nodiscard]] Changes setBottomShadow(int card, int top, bool visible);
+  [[nodiscard]] Changes setRightShadow(int card, int top, bool visible);
+  [[nodiscard]] Changes setWarningCaption(const Text& caption);
+  [[nodiscard]] Changes setWarningVisible(bool visible);
+  [[nodiscard]] Changes setTimeCaption(const Text& caption);
+  [[nodiscard]] Changes setTimer(bool Form1State::*timer, bool enabled);
 
-  void startStopwatch();
-  void stopStopwatch();
-  void paintFace();
-  void drawHand(double n, int m, Colour drawn, int width, std::int16_t length, std::optional<int>& drawnAt);
+  [[nodiscard]] Changes startStopwatch();
+  [[nodiscard]] Changes stopStopwatch();
+  [[nodiscard]] Changes paintFace();
+  [[nodiscard]] Changes drawHand(double n, int m, Colour drawn, int width, std::int16_t length,
+                                 std::optional<int>& drawnAt);
 
   LocalClock* clock_;
   RandomSource* random_;
   ClockBox pictokei_;
   Form1State s_;
-  Changes changes_;
 };
 
 }  // namespace pamuroko

@@ -25,6 +25,12 @@ Text clockText(const Elapsed& e) {
   return text;
 }
 
+Changes clockBoxDrawn() {
+  Changes changes;
+  changes.clockBox = true;
+  return changes;
+}
+
 // Positions one turn apart name the same place on the dial: -1 is 59.
 bool samePlace(int a, int b) { return ((a - b) % 60 + 60) % 60 == 0; }
 
@@ -41,38 +47,40 @@ Text elapsedText(std::int64_t elapsedSeconds) { return clockText(elapsedOf(elaps
 
 // The removed-card count starts again with the stopwatch: it stops the
 // stopwatch when it reaches 64.
-void Form1::startStopwatch() {
+Changes Form1::startStopwatch() {
   s_.kesimaisuu = 0;
-  setTimer(&Form1State::timer3Enabled, true);
+  Changes changes = setTimer(&Form1State::timer3Enabled, true);
   s_.kaisi = clock_->now();
+  return changes;
 }
 
-void Form1::stopStopwatch() { setTimer(&Form1State::timer3Enabled, false); }
+Changes Form1::stopStopwatch() { return setTimer(&Form1State::timer3Enabled, false); }
 
-Changes Form1::pictokeiPaint() {
-  paintFace();
-  return take();
-}
+Changes Form1::pictokeiPaint() { return paintFace(); }
 
-void Form1::paintFace() {
+Changes Form1::paintFace() {
   pictokei_.drawFace();
   s_.secondHandAt.reset();
   s_.minuteHandAt.reset();
-  changes_.clockBox = true;
+  return clockBoxDrawn();
 }
 
-void Form1::drawsecondhand(double n, int m) { drawHand(n, m, colours::white, 1, hands::secondLength, s_.secondHandAt); }
+Changes Form1::drawsecondhand(double n, int m) {
+  return drawHand(n, m, colours::white, 1, hands::secondLength, s_.secondHandAt);
+}
 
-void Form1::drawminutehand(double n, int m) { drawHand(n, m, colours::red, 2, hands::minuteLength, s_.minuteHandAt); }
+Changes Form1::drawminutehand(double n, int m) {
+  return drawHand(n, m, colours::red, 2, hands::minuteLength, s_.minuteHandAt);
+}
 
-void Form1::drawHand(double n, int m, Colour drawn, int width, std::int16_t length, std::optional<int>& drawnAt) {
+Changes Form1::drawHand(double n, int m, Colour drawn, int width, std::int16_t length, std::optional<int>& drawnAt) {
   // The hand's colour goes through the window's foreground colour and is
   // read back from there.
   s_.foreColour = m == 1 ? drawn : clockface::faceColour;
   pictokei_.setDrawWidth(width);
   pictokei_.line(clockface::centre, calcclockpoint(n, length), s_.foreColour);
   if (m == 1) drawnAt = static_cast<int>(n);
-  changes_.clockBox = true;
+  return clockBoxDrawn();
 }
 
 Changes Form1::timer3Tick() {
@@ -81,23 +89,25 @@ Changes Form1::timer3Tick() {
 
   // A hand left where no erase of this tick reaches (a skipped second, a
   // clock jump, the hand of the game before) is erased first.
-  const auto eraseStale = [this](std::optional<int> at, int position, void (Form1::*draw)(double, int)) {
-    if (at && !samePlace(*at, position - 1) && !samePlace(*at, position)) (this->*draw)(*at, 0);
+  const auto eraseStale = [this](std::optional<int> at, int position, Changes (Form1::*draw)(double, int)) {
+    if (at && !samePlace(*at, position - 1) && !samePlace(*at, position)) return (this->*draw)(*at, 0);
+    return Changes{};
   };
 
+  Changes changes;
   if (clock_->now() != s_.kaisi) {
-    eraseStale(s_.secondHandAt, elapsed.seconds, &Form1::drawsecondhand);
-    drawsecondhand(elapsed.seconds - 1, 0);
-    drawsecondhand(elapsed.seconds, 1);
-    setTimeCaption(s_.keika.substr(3));  // "mm:ss"
+    changes |= eraseStale(s_.secondHandAt, elapsed.seconds, &Form1::drawsecondhand);
+    changes |= drawsecondhand(elapsed.seconds - 1, 0);
+    changes |= drawsecondhand(elapsed.seconds, 1);
+    changes |= setTimeCaption(s_.keika.substr(3));  // "mm:ss"
   }
   // The hub outline goes over the erase strokes with whatever width is set.
   pictokei_.circle(clockface::centre, clockface::hubRadius, clockface::hubOutline);
-  changes_.clockBox = true;
-  eraseStale(s_.minuteHandAt, elapsed.minutes, &Form1::drawminutehand);
-  drawminutehand(elapsed.minutes - 1, 0);
-  drawminutehand(elapsed.minutes, 1);
-  return take();
+  changes |= clockBoxDrawn();
+  changes |= eraseStale(s_.minuteHandAt, elapsed.minutes, &Form1::drawminutehand);
+  changes |= drawminutehand(elapsed.minutes - 1, 0);
+  changes |= drawminutehand(elapsed.minutes, 1);
+  return changes;
 }
 
 }  // namespace pamuroko
