@@ -6,6 +6,7 @@
 #   scripts/install-deps.sh build          build and run the desktop game
 #   scripts/install-deps.sh build test     ... and run the tests and benchmarks
 #   scripts/install-deps.sh package        build and check the Debian package
+#   scripts/install-deps.sh web            build, test and serve the web page
 #
 # A purpose is one list below, named needs_<purpose>.
 set -euo pipefail
@@ -27,6 +28,14 @@ needs_test=(
 needs_package=(
   dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin binutils gzip
 )
+# The web page: its compiler, the browser its tests drive, the icons'
+# rasteriser and fontTools with Brotli, which cut its WOFF2 faces. A Node.js
+# from elsewhere brings its own npm, which Debian's would replace.
+needs_web=(
+  emscripten chromium librsvg2-bin python3-fonttools python3-brotli fonts-ipafont-gothic fonts-ipafont-mincho
+)
+command -v node >/dev/null || needs_web+=(nodejs)
+command -v npm >/dev/null || needs_web+=(npm)
 
 known=$(compgen -A variable needs_ | sed 's/^needs_//' | tr '\n' ' ')
 purposes=("$@")

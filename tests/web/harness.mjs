@@ -1,0 +1,91 @@
+// What every browser test shares: a static server for a built site on a
+// loopback port, Debian's chromium driven by playwright-core, and a page
+// opened on the game with the test hooks set up.
+import { createServer } from 'node:http';
+import { readFile, stat } from 'node:fs/promises';
+import { extname, join, normalize } from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { chromium } from 'playwright-core';
+
+const root = new URL('../../', import.meta.url).pathname;
+export const testSite = process.env.PAMUROKO_TEST_SITE ?? join(root, 'build/web/site-test');
+export const servedSite = process.env.PAMUROKO_SITE ?? join(root, 'build/web/site');
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+  '.woff2': 'font/woff2',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+// Serves a folder on 127.0.0.1 at a free port; resolves to { url, close, online }.
+export async function serve(folder) {
+  const state = { online: true };
+  const server = createServer(async (request, response) => {
+    if (!state.online) {
+      request.socket.destroy();
+      return;
+    }
+    let path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    if (path.endsWith('/')) path += 'index.html';
+    const file = join(folder, path);
+    try {
+      if (!file.startsWith(folder) || !(await stat(file)).isFile()) throw new Error('not a file');
+      response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream' });
+      response.end(await readFile(file));
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    setOnline: (online) => { state.online = online; },
+    close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
+  };
+}
+
+export function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  return execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'], { encoding: 'utf8' }).trim();
+}
+
+export async function launch() {
+  return chromium.launch({
+    executablePath: chromiumPath(),
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync'],
+  });
+}
+
+// A fresh context and page on the site, with console errors collected.
+export async function openPage(browser, url, options = {}) {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, ...options });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  page.on('pageerror', (error) => errors.push(String(error)));
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready="true"]');
+  return { context, page, errors };
+}
+
+// The test build with its clock fixed, its deals seeded and its timers by hand.
+export async function openGame(browser, url, { seconds = 36000, seed = 1, ...options } = {}) {
+  const opened = await openPage(browser, url, options);
+  await opened.page.evaluate(({ seconds, seed }) => {
+    window.__pamuroko.setClock(seconds);
+    window.__pamuroko.seedRandom(seed);
+    window.__pamuroko.manualTimers();
+  }, { seconds, seed });
+  return opened;
+}
+
+export const hooks = (page, name, ...args) => page.evaluate(({ name, args }) => window.__pamuroko[name](...args),
+  { name, args });

@@ -1,0 +1,102 @@
+// The core as the page sees it: a few C functions over one App. Every event
+// runs its handler and leaves a snapshot of the state and of what changed in
+// one block of 32-bit words that the page reads straight out of memory. The
+// clock and the random draws come from the page.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app.h"
+#include "command_canvas.h"
+#include "snapshot.h"
+
+namespace {
+
+EM_JS(double, pageLocalSeconds, (), { return Module.localSeconds(); });
+EM_JS(void, pageReseed, (double seconds), { Module.reseed(seconds); });
+EM_JS(double, pageRandom, (), { return Module.random(); });
+
+class PageClock final : public pamuroko::LocalClock {
+ public:
+  pamuroko::DateTime now() override { return pamuroko::DateTime{static_cast<std::int64_t>(pageLocalSeconds())}; }
+};
+
+class PageRandom final : public pamuroko::RandomSource {
+ public:
+  void reseed(pamuroko::DateTime now) override { pageReseed(static_cast<double>(now.seconds)); }
+  double next() override { return pageRandom(); }
+};
+
+struct Page {
+  PageClock clock;
+  PageRandom random;
+  pamuroko::web::CommandCanvas canvas;
+  pamuroko::App app{clock, random, canvas};
+  std::vector<std::int32_t> snapshot;
+};
+
+std::unique_ptr<Page> page;
+
+pamuroko::Changes dispatch(int event, int index, int button) {
+  using pamuroko::web::Event;
+  pamuroko::App& app = page->app;
+  switch (static_cast<Event>(event)) {
+    case Event::mnuasobikataClick:
+      return app.mnuasobikataClick();
+    case Event::mnugameClick:
+      return app.mnugameClick();
+    case Event::mnuendClick:
+      return app.mnuendClick();
+    case Event::lblmotoClick:
+      return app.lblmotoClick();
+    case Event::command1Click:
+      return app.command1Click();
+    case Event::lbl5MouseDown:
+      if (index < 0 || index >= pamuroko::cardCount) return {};
+      return app.form1().lbl5MouseDown(index, button);
+    case Event::label1Click:
+      return app.form1().label1Click();
+    case Event::timer1Tick:
+      return app.form1().timer1Tick();
+    case Event::timer2Tick:
+      return app.form1().timer2Tick();
+    case Event::timer3Tick:
+      return app.form1().timer3Tick();
+    case Event::pictokeiPaint:
+      return app.form1().pictokeiPaint();
+    case Event::none:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+extern "C" {
+
+// Makes the program; the menu window is the one shown.
+EMSCRIPTEN_KEEPALIVE void pamuroko_start() { page = std::make_unique<Page>(); }
+
+// Runs one event's handler to completion; the address of the snapshot after it.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* pamuroko_event(int event, int index, int button) {
+  page->canvas.clear();
+  const pamuroko::Changes changes = dispatch(event, index, button);
+  pamuroko::web::writeSnapshot(page->snapshot, page->app, changes, page->canvas.commands());
+  return page->snapshot.data();
+}
+
+// The game window's design layout.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* pamuroko_layout() {
+  static std::vector<std::int32_t> words;
+  pamuroko::web::writeLayout(words);
+  return words.data();
+}
+
+// The instructions text as UTF-16 code units, and its length.
+EMSCRIPTEN_KEEPALIVE const char16_t* pamuroko_instructions() { return page->app.state().lbl1Caption.data(); }
+EMSCRIPTEN_KEEPALIVE int pamuroko_instructions_length() {
+  return static_cast<int>(page->app.state().lbl1Caption.size());
+}
+}

@@ -1,0 +1,121 @@
+// The compiled core behind the page: forwards an event, returns the state
+// the core holds after it and what the handler changed.
+import createCore from './pamuroko_core.js';
+
+export const Event = Object.freeze({
+  mnuasobikataClick: 1,
+  mnugameClick: 2,
+  mnuendClick: 3,
+  lblmotoClick: 4,
+  command1Click: 5,
+  lbl5MouseDown: 6,
+  label1Click: 7,
+  timer1Tick: 8,
+  timer2Tick: 9,
+  timer3Tick: 10,
+  pictokeiPaint: 11,
+  none: 0,
+});
+
+// Whether a card can be taken, in the core's order.
+export const CardStatus = Object.freeze(['takeable', 'chosen', 'flying', 'gone', 'covered', 'blockedOnBothSides']);
+
+export const cardCount = 64;
+
+// The page gives the core its clock and its random draws through sources,
+// whose members may be swapped while the core runs.
+export async function loadCore(sources) {
+  const module = await createCore({
+    localSeconds: () => sources.localSeconds(),
+    reseed: (seconds) => sources.reseed(seconds),
+    random: () => sources.random(),
+  });
+  module._pamuroko_start();
+  return new Core(module);
+}
+
+export class Core {
+  constructor(module) {
+    this.module = module;
+  }
+
+  run(event, index = 0, button = 0) {
+    const address = this.module._pamuroko_event(event, index, button);
+    return readSnapshot(this.module.HEAP32, address >> 2);
+  }
+
+  // The game window's design layout in twips, as the core holds it.
+  layout() {
+    const words = this.module.HEAP32;
+    let at = this.module._pamuroko_layout() >> 2;
+    const next = () => words[at++];
+    const rect = () => ({ left: next(), top: next(), width: next(), height: next() });
+    const client = { width: next(), height: next() };
+    const controls = { label1: rect(), lbltyuui: rect(), pictokei: rect(), lbltime: rect(), lblmoto: rect() };
+    const sizes = { cardWidth: next(), rightShadowWidth: next(), rightShadowHeight: next(), bottomShadowHeight: next(),
+      shadowColour: next() };
+    const cardLeft = Array.from({ length: cardCount }, next);
+    const rightShadowLeft = Array.from({ length: cardCount }, next);
+    return { client, ...controls, ...sizes, cardLeft, rightShadowLeft };
+  }
+
+  instructions() {
+    const address = this.module._pamuroko_instructions();
+    const length = this.module._pamuroko_instructions_length();
+    return String.fromCharCode(...this.module.HEAPU16.subarray(address >> 1, (address >> 1) + length));
+  }
+}
+
+function bits(low, high) {
+  const set = new Array(cardCount);
+  for (let i = 0; i < cardCount; ++i) set[i] = ((i < 32 ? low >>> i : high >>> (i - 32)) & 1) === 1;
+  return set;
+}
+
+// Reads the words binding.cpp writes, in the same order.
+function readSnapshot(words, start) {
+  let at = start;
+  const next = () => words[at++];
+  const flags = (...names) => {
+    const value = next();
+    return Object.fromEntries(names.map((name, bit) => [name, ((value >> bit) & 1) === 1]));
+  };
+  const text = () => {
+    const length = next();
+    const units = words.subarray(at, at + length);
+    at += length;
+    return String.fromCharCode(...units);
+  };
+
+  const changes = flags('warningLabel', 'timeLabel', 'timers', 'clockBox', 'windows', 'instructions');
+  changes.cards = bits(next(), next());
+  changes.bottomShadows = bits(next(), next());
+  changes.rightShadows = bits(next(), next());
+  const app = flags('mainVisible', 'form1Visible', 'form2Visible', 'form1Loaded', 'form2Loaded', 'ended');
+  const form1 = flags('timer1Enabled', 'timer2Enabled', 'timer3Enabled', 'pictokeiVisible', 'lbltyuuiVisible',
+    'lbltimeVisible');
+  for (const name of ['joutai', 'ichimaime', 'nimaime', 'kotae', 'kesimaisuu', 'tenmetu', 'foreColour']) form1[name] = next();
+
+  const lbl5 = [];
+  for (let i = 0; i < cardCount; ++i) {
+    const top = next();
+    const height = next();
+    const background = next();
+    const textColour = next();
+    const packed = next();
+    lbl5.push({ top, height, background, textColour, visible: (packed & 1) === 1, status: CardStatus[packed >> 1],
+      caption: text() });
+  }
+  const shadows = () => {
+    const list = [];
+    for (let i = 0; i < cardCount; ++i) list.push({ top: next(), visible: next() === 1 });
+    return list;
+  };
+  const kage1 = shadows();
+  const kage2 = shadows();
+  const lbltyuui = { caption: text(), visible: form1.lbltyuuiVisible };
+  const lbltime = { caption: text(), visible: form1.lbltimeVisible };
+  const count = next();
+  const clockCommands = words.slice(at, at + count);
+  return { changes, app, form1, lbl5, kage1, kage2, lbltyuui, lbltime, clockCommands };
+}

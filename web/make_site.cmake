@@ -1,0 +1,50 @@
+# Lays out one static site in OUT: the page's files, the compiled core, the
+# icons, the fonts if made, and a service worker that caches every file.
+# Run with -P; SOURCE, OUT, HOOKS, CORE_JS, ICON and FONTS are given.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+
+file(GLOB page_files ${SOURCE}/*.html ${SOURCE}/*.css ${SOURCE}/*.js ${SOURCE}/*.webmanifest)
+list(REMOVE_ITEM page_files ${SOURCE}/sw.js ${SOURCE}/test_hooks.js)
+file(COPY ${page_files} DESTINATION ${OUT})
+if(HOOKS)
+  file(COPY ${SOURCE}/test_hooks.js DESTINATION ${OUT})
+  set(test_hooks true)
+else()
+  set(test_hooks false)
+endif()
+file(WRITE ${OUT}/config.js "// Whether this build carries the browser tests' hooks.\nexport const testHooks = ${test_hooks};\n")
+
+get_filename_component(core_dir ${CORE_JS} DIRECTORY)
+get_filename_component(core_name ${CORE_JS} NAME_WE)
+file(COPY ${CORE_JS} ${core_dir}/${core_name}.wasm DESTINATION ${OUT})
+
+file(MAKE_DIRECTORY ${OUT}/icons)
+file(COPY_FILE ${ICON} ${OUT}/icons/icon.svg)
+find_program(RSVG_CONVERT rsvg-convert)
+if(RSVG_CONVERT)
+  foreach(size 192 512)
+    execute_process(COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${OUT}/icons/icon-${size}.png ${ICON}
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+endif()
+
+if(EXISTS ${FONTS})
+  file(COPY ${FONTS}/ DESTINATION ${OUT}/fonts)
+endif()
+
+# The worker's cache is named after the site's content, so a new build
+# replaces the old cache as a whole.
+file(GLOB_RECURSE site_files RELATIVE ${OUT} ${OUT}/*)
+list(SORT site_files)
+set(digests "")
+set(cached "")
+foreach(f ${site_files})
+  file(SHA256 ${OUT}/${f} digest)
+  string(APPEND digests "${f}:${digest}\n")
+  string(APPEND cached "  './${f}',\n")
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING ${version} 0 16 SITE_VERSION)
+set(SITE_FILES "  './',\n${cached}")
+configure_file(${SOURCE}/sw.js ${OUT}/sw.js @ONLY)

@@ -1,0 +1,55 @@
+// The menu window: its caption and a menu bar of three items, each acting
+// at once.
+import { WindowFrame } from './window_frame.js';
+import { place } from './twip_scale.js';
+
+const client = { width: 6975, height: 5730 };
+const menuBarTwips = 330;
+const menuFontPoints = 9;
+
+export class MenuWindow {
+  constructor(root, { asobikata, game, end }) {
+    this.frame = new WindowFrame(root, {
+      id: 'main', caption: 'ぱむろこ', clientWidth: client.width, clientHeight: client.height, menuBarTwips,
+    });
+    this.menuBar = document.createElement('nav');
+    this.menuBar.className = 'menu-bar';
+    this.menuBar.setAttribute('role', 'menubar');
+    this.menuBar.setAttribute('aria-label', 'ぱむろこ');
+    this.items = [['あそびかた', asobikata, 'mnuasobikata'], ['ゲーム', game, 'mnugame'], ['おわり', end, 'mnuend']]
+      .map(([caption, handler, id], index) => {
+        const item = document.createElement('button');
+        item.type = 'button';
+        item.id = id;
+        item.setAttribute('role', 'menuitem');
+        item.tabIndex = index === 0 ? 0 : -1;
+        item.textContent = caption;
+        item.addEventListener('click', handler);
+        return item;
+      });
+    this.menuBar.append(...this.items);
+    this.menuBar.addEventListener('keydown', (event) => this.moveAlongBar(event));
+    this.frame.element.insertBefore(this.menuBar, this.frame.client);
+  }
+
+  // Arrows, Home and End move along the bar, as in any menu bar.
+  moveAlongBar(event) {
+    const at = this.items.indexOf(document.activeElement);
+    if (at < 0) return;
+    const last = this.items.length - 1;
+    const to = { ArrowRight: at === last ? 0 : at + 1, ArrowLeft: at === 0 ? last : at - 1, Home: 0, End: last }[event.key];
+    if (to === undefined) return;
+    event.preventDefault();
+    for (const [i, item] of this.items.entries()) item.tabIndex = i === to ? 0 : -1;
+    this.items[to].focus();
+  }
+
+  fit(width, height, dpr) {
+    const scale = this.frame.fit(width, height, dpr);
+    const top = this.frame.clientTop - scale.px(menuBarTwips);
+    place(this.menuBar, { left: 0, top, width: scale.px(client.width), height: scale.px(menuBarTwips) });
+    this.menuBar.style.fontSize = `${scale.fontPx(menuFontPoints)}px`;
+    this.menuBar.style.setProperty('--item-padding', `${scale.px(105)}px`);
+    return scale;
+  }
+}

@@ -1,0 +1,127 @@
+// The program in the page: forwards every event and timer tick to the core,
+// then shows what the handler changed, starts and stops the timers as the
+// core's flags say, and shows and hides the three windows. A window is made
+// the first time it is shown.
+import { Event } from './core.js';
+import { Timers } from './timers.js';
+import { MenuWindow } from './menu_window.js';
+import { InstructionsWindow } from './instructions_window.js';
+import { GameWindow } from './game_window.js';
+import { wireGameInput } from './input.js';
+import { ClosingScreen } from './closing_screen.js';
+
+export class Shell {
+  constructor(core, root) {
+    this.core = core;
+    this.root = root;
+    this.timers = new Timers((name) => this.tick(name));
+    this.menu = new MenuWindow(root, {
+      asobikata: () => this.forward(Event.mnuasobikataClick),
+      game: () => this.forward(Event.mnugameClick),
+      end: () => this.forward(Event.mnuendClick),
+    });
+    this.state = core.run(Event.none);
+    this.viewport = null;
+    window.addEventListener('resize', () => this.fitShown());
+    this.watchPixelRatio();
+  }
+
+  start() {
+    this.showWindows();
+  }
+
+  get ended() {
+    return this.state.app.ended;
+  }
+
+  tick(name) {
+    this.forward({ timer1: Event.timer1Tick, timer2: Event.timer2Tick, timer3: Event.timer3Tick }[name]);
+  }
+
+  // Runs one handler and shows its result. Nothing reaches the core once
+  // the program has ended.
+  forward(event, index = 0, button = 0) {
+    if (this.ended) return;
+    this.apply(this.core.run(event, index, button));
+  }
+
+  apply(state) {
+    this.state = state;
+    const changes = state.changes;
+    if (this.game) this.game.showChanges(state, changes);
+    if (changes.instructions && this.instructions) this.instructions.setCaption(this.core.instructions());
+    this.timers.follow(state.form1);
+    if (changes.windows) this.showWindows();
+  }
+
+  showWindows() {
+    const app = this.state.app;
+    if (!app.mainVisible) this.menu.frame.hide();
+    if (this.game && !app.form1Visible) this.game.frame.hide();
+    if (this.instructions && !app.form2Visible) this.instructions.frame.hide();
+    if (app.mainVisible) this.showWindow(this.menu);
+    if (app.form1Visible) this.showGame();
+    if (app.form2Visible) this.showWindow(this.instructionsMade());
+    if (app.ended) {
+      // No tick may reach the game once the program ends.
+      this.timers.stopAll();
+      this.closing = new ClosingScreen(this.root);
+    }
+  }
+
+  showWindow(window) {
+    window.frame.show();
+    this.fit(window);
+  }
+
+  showGame() {
+    const made = !this.game;
+    const game = this.gameMade();
+    game.frame.show();
+    this.fit(game);
+    if (made) game.showState(this.state);
+    // A shown window gets a fresh face.
+    this.forward(Event.pictokeiPaint);
+  }
+
+  gameMade() {
+    if (this.game) return this.game;
+    this.game = new GameWindow(this.root, this.core.layout());
+    wireGameInput(this.game, {
+      cardPressed: (index, button) => this.forward(Event.lbl5MouseDown, index, button),
+      label1Clicked: () => this.forward(Event.label1Click),
+      lblmotoClicked: () => this.forward(Event.lblmotoClick),
+    });
+    return this.game;
+  }
+
+  instructionsMade() {
+    if (this.instructions) return this.instructions;
+    this.instructions = new InstructionsWindow(this.root, { command1: () => this.forward(Event.command1Click) });
+    this.instructions.setCaption(this.core.instructions());
+    return this.instructions;
+  }
+
+  fit(window) {
+    const { clientWidth, clientHeight } = document.documentElement;
+    window.fit(clientWidth, clientHeight, devicePixelRatio);
+  }
+
+  // The shown window follows the viewport; the clock box gets a fresh face
+  // at its new size.
+  fitShown() {
+    for (const window of [this.menu, this.instructions, this.game]) {
+      if (!window || !window.frame.visible) continue;
+      this.fit(window);
+      if (window === this.game) this.forward(Event.pictokeiPaint);
+    }
+  }
+
+  watchPixelRatio() {
+    const query = matchMedia(`(resolution: ${devicePixelRatio}dppx)`);
+    query.addEventListener('change', () => {
+      this.fitShown();
+      this.watchPixelRatio();
+    }, { once: true });
+  }
+}

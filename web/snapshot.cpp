@@ -1,0 +1,85 @@
+#include "snapshot.h"
+
+#include "card_status.h"
+#include "layout.h"
+
+namespace pamuroko::web {
+
+namespace {
+
+template <std::size_t N>
+void putBits(std::vector<std::int32_t>& out, const std::bitset<N>& bits) {
+  std::uint32_t low = 0;
+  std::uint32_t high = 0;
+  for (std::size_t i = 0; i < N; ++i)
+    if (bits.test(i)) (i < 32 ? low : high) |= 1U << (i % 32);
+  out.push_back(static_cast<std::int32_t>(low));
+  out.push_back(static_cast<std::int32_t>(high));
+}
+
+void putText(std::vector<std::int32_t>& out, const Text& text) {
+  out.push_back(static_cast<std::int32_t>(text.size()));
+  for (char16_t unit : text) out.push_back(unit);
+}
+
+std::int32_t flags(std::initializer_list<bool> values) {
+  std::int32_t bits = 0;
+  int bit = 0;
+  for (bool value : values) bits |= (value ? 1 : 0) << bit++;
+  return bits;
+}
+
+}  // namespace
+
+void writeSnapshot(std::vector<std::int32_t>& out, const App& app, const Changes& changes,
+                   const std::vector<std::int32_t>& clockCommands) {
+  out.clear();
+  out.push_back(flags({changes.warningLabel, changes.timeLabel, changes.timers, changes.clockBox, changes.windows,
+                       changes.instructions}));
+  putBits(out, changes.cards);
+  putBits(out, changes.bottomShadows);
+  putBits(out, changes.rightShadows);
+
+  const AppState& a = app.state();
+  out.push_back(flags({a.mainVisible, a.form1Visible, a.form2Visible, a.form1Loaded, a.form2Loaded, a.ended}));
+
+  const Form1State& s = app.form1().state();
+  out.push_back(flags({s.timer1Enabled, s.timer2Enabled, s.timer3Enabled, s.pictokeiVisible, s.lbltyuui.visible,
+                       s.lbltime.visible}));
+  for (std::int16_t v : {s.joutai, s.ichimaime, s.nimaime, s.kotae, s.kesimaisuu, s.tenmetu}) out.push_back(v);
+  out.push_back(static_cast<std::int32_t>(s.foreColour));
+
+  for (int i = 0; i < cardCount; ++i) {
+    const Card& card = s.lbl5[static_cast<std::size_t>(i)];
+    out.push_back(card.top);
+    out.push_back(card.height);
+    out.push_back(static_cast<std::int32_t>(card.background));
+    out.push_back(static_cast<std::int32_t>(card.textColour));
+    out.push_back((card.visible ? 1 : 0) | static_cast<std::int32_t>(cardStatus(s, i)) << 1);
+    putText(out, card.caption);
+  }
+  for (const auto* shadows : {&s.kage1, &s.kage2})
+    for (const Shadow& shadow : *shadows) {
+      out.push_back(shadow.top);
+      out.push_back(shadow.visible ? 1 : 0);
+    }
+  putText(out, s.lbltyuui.caption);
+  putText(out, s.lbltime.caption);
+
+  out.push_back(static_cast<std::int32_t>(clockCommands.size()));
+  out.insert(out.end(), clockCommands.begin(), clockCommands.end());
+}
+
+void writeLayout(std::vector<std::int32_t>& out) {
+  out.clear();
+  out.push_back(layout::form1Client.width);
+  out.push_back(layout::form1Client.height);
+  for (const Rect& r : {layout::label1, layout::lbltyuui, layout::pictokei, layout::lbltime, layout::lblmoto})
+    out.insert(out.end(), {r.left, r.top, r.width, r.height});
+  out.insert(out.end(), {layout::cardWidth, layout::rightShadowWidth, layout::rightShadowHeight,
+                         layout::bottomShadowHeight, static_cast<std::int32_t>(layout::shadowColour)});
+  for (int i = 0; i < cardCount; ++i) out.push_back(layout::cardLeft(i));
+  for (int i = 0; i < cardCount; ++i) out.push_back(layout::rightShadowLeft(i));
+}
+
+}  // namespace pamuroko::web

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "app.h"
+#include "changes.h"
+
+namespace pamuroko::web {
+
+// The events the page forwards, numbered as web/core.js numbers them.
+enum class Event {
+  none = 0,
+  mnuasobikataClick,
+  mnugameClick,
+  mnuendClick,
+  lblmotoClick,
+  command1Click,
+  lbl5MouseDown,
+  label1Click,
+  timer1Tick,
+  timer2Tick,
+  timer3Tick,
+  pictokeiPaint,
+};
+
+// Writes, in the order web/core.js reads them: what changed, the windows, the
+// game window's flags and variables, every card with its status, every
+// shadow, the two label captions, then the clock box's commands of this
+// event. A text is its length followed by its UTF-16 code units.
+void writeSnapshot(std::vector<std::int32_t>& out, const App& app, const Changes& changes,
+                   const std::vector<std::int32_t>& clockCommands);
+
+// The game window's design layout, in the order web/core.js reads it: the
+// client size, the five single controls, the card and shadow sizes and the
+// shadow colour, then each card's left edge and its right shadow's.
+void writeLayout(std::vector<std::int32_t>& out);
+
+}  // namespace pamuroko::web

@@ -1,0 +1,71 @@
+// Shipped only in the test build: lets the browser tests set the clock, seed
+// the random source, tick the timers by hand and read the core's state.
+
+// A small seeded generator, so that a test's deal can be repeated.
+function seeded(seed) {
+  let a = seed >>> 0;
+  return () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = a;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 2 ** 32;
+  };
+}
+
+// Timers that tick only when a test says so.
+class ManualScheduler {
+  constructor() {
+    this.next = 1;
+    this.active = new Map();
+  }
+  start(ms, tick) {
+    const handle = this.next++;
+    this.active.set(handle, tick);
+    return handle;
+  }
+  stop(handle) {
+    this.active.delete(handle);
+  }
+}
+
+export function install(shell, sources) {
+  let scheduler = null;
+  let seed = null;
+  window.__pamuroko = {
+    // The clock reads these seconds from now on.
+    setClock(seconds) {
+      sources.localSeconds = () => seconds;
+    },
+    // Every deal from now on draws from a generator seeded with this and the clock.
+    seedRandom(value) {
+      seed = value;
+      let draw = seeded(value);
+      sources.reseed = (seconds) => { draw = seeded(seed + seconds); };
+      sources.random = () => draw();
+    },
+    manualTimers() {
+      scheduler = new ManualScheduler();
+      shell.timers.useScheduler(scheduler);
+    },
+    // One tick of timer1, timer2 or timer3, if it is running; whether it ran.
+    tick(name) {
+      const handle = shell.timers.running[name];
+      if (handle === null || !scheduler) return false;
+      scheduler.active.get(handle)();
+      return true;
+    },
+    running(name) {
+      return shell.timers.isRunning(name);
+    },
+    state() {
+      const { clockCommands, ...rest } = shell.state;
+      return JSON.parse(JSON.stringify(rest));
+    },
+    clockPixels() {
+      const raster = shell.game.raster;
+      return { width: raster.canvas.width, height: raster.canvas.height, k: raster.k,
+        pixels: Array.from(raster.pixels) };
+    },
+  };
+}

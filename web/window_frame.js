@@ -1,0 +1,62 @@
+// One of the program's windows in the page: a title bar with its caption,
+// an optional menu bar, and the client area, scaled as one to the largest
+// size that fits the viewport and centred with even margins.
+import { TwipScale, place } from './twip_scale.js';
+
+const titleBarTwips = 375;
+const titleFontPoints = 9;
+
+export class WindowFrame {
+  constructor(root, { id, caption, clientWidth, clientHeight, menuBarTwips = 0 }) {
+    this.caption = caption;
+    this.clientWidth = clientWidth;
+    this.clientHeight = clientHeight;
+    this.menuBarTwips = menuBarTwips;
+    this.element = document.createElement('section');
+    this.element.className = 'window';
+    this.element.id = id;
+    this.element.hidden = true;
+    this.titleBar = document.createElement('h1');
+    this.titleBar.className = 'title-bar';
+    this.titleBar.id = `${id}-caption`;
+    this.titleBar.textContent = caption;
+    this.element.setAttribute('aria-labelledby', this.titleBar.id);
+    this.client = document.createElement('div');
+    this.client.className = 'client';
+    this.element.append(this.titleBar, this.client);
+    root.append(this.element);
+  }
+
+  get visible() {
+    return !this.element.hidden;
+  }
+
+  show() {
+    this.element.hidden = false;
+    document.title = this.caption;
+  }
+
+  hide() {
+    this.element.hidden = true;
+  }
+
+  // The window's scale for the viewport; lays out the frame and returns it.
+  fit(viewportWidth, viewportHeight, devicePixelRatio) {
+    const heightTwips = titleBarTwips + this.menuBarTwips + this.clientHeight;
+    const scale = TwipScale.fitting(viewportWidth, viewportHeight, this.clientWidth, heightTwips, devicePixelRatio);
+    const width = scale.px(this.clientWidth);
+    const height = scale.px(heightTwips);
+    place(this.element, {
+      left: scale.snap((viewportWidth - width) / 2),
+      top: scale.snap((viewportHeight - height) / 2),
+      width,
+      height,
+    });
+    place(this.titleBar, { left: 0, top: 0, width, height: scale.px(titleBarTwips) });
+    this.titleBar.style.fontSize = `${scale.fontPx(titleFontPoints)}px`;
+    this.titleBar.style.lineHeight = `${scale.px(titleBarTwips)}px`;
+    this.clientTop = scale.px(titleBarTwips + this.menuBarTwips);
+    place(this.client, { left: 0, top: this.clientTop, width, height: scale.px(this.clientHeight) });
+    return scale;
+  }
+}
