@@ -62,6 +62,16 @@ export function install(shell, sources) {
       const { clockCommands, ...rest } = shell.state;
       return JSON.parse(JSON.stringify(rest));
     },
+    scale() {
+      const scale = shell.game.scale;
+      return { k: scale.devicePixelsPerTwip(), dpr: scale.devicePixelRatio };
+    },
+    layout() {
+      return shell.game.layout;
+    },
+    shadowElement(kind, index) {
+      return (kind === 'bottom' ? shell.game.bottomShadows : shell.game.rightShadows)[index];
+    },
     clockPixels() {
       const raster = shell.game.raster;
       return { width: raster.canvas.width, height: raster.canvas.height, k: raster.k,

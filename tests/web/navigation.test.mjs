@@ -1,0 +1,106 @@
+// The three windows: one shown at a time, the menu bar, the instructions,
+// and the end of the program.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { serve, launch, openGame, hooks, testSite } from './harness.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await serve(testSite);
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const shownWindows = (page) => page.$$eval('section.window:not([hidden])', (sections) => sections.map((s) => s.id));
+
+const instructionLines = [
+  '（１）メニューの「ゲーム」をクリックします。',
+  '',
+  '（2）おなじこたえになるカードをさがして、クリックします。ただし、り',
+  '     ょうがわにカードがあると､そのカード(はいいろのもじ）はえらべ',
+  '     ません｡それぞれのれつの､はしのカードからさがしましょう｡ ',
+  '',
+  '（３）うまくえらぶと、カードは「くろいろ」にかわって、うえにあがり、',
+  '      きえてしまいます。きえるまでつぎのクリックをしてはいけませ',
+  '      ん。',
+  '',
+  '（４）１まいめを「くろいろ」にかえたのに、２まいめがみつからないと',
+  '      きは、「とりけし」をクリックすると、もとにもどります。',
+  '      そのカードをみぎクリックしても、もとにもどります。',
+  '',
+  '（５）ぜんぶのカードをけしてしまったら、せいこうです。',
+  '',
+  '（６）カードは４だんにつんでありますから、なるべく、うえのカードか',
+  '    　ら、けすようにしましょう。',
+  '',
+  '（７）ストップウオッチで、じかんをはかって、きろくしましょう。',
+];
+
+test('the page opens on the menu window alone, its caption the page title and its items a menu bar', async () => {
+  const { page, errors, context } = await openGame(browser, server.url);
+  assert.deepEqual(await shownWindows(page), ['main']);
+  assert.equal(await page.title(), 'ぱむろこ');
+  assert.equal(await page.textContent('#main .title-bar'), 'ぱむろこ');
+  const bar = page.getByRole('menubar');
+  assert.deepEqual(await bar.getByRole('menuitem').allTextContents(), ['あそびかた', 'ゲーム', 'おわり']);
+  // The game window is made only when first shown.
+  assert.equal(await page.$('#form1'), null);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('every move between the windows leaves exactly one shown', async () => {
+  const { page, errors, context } = await openGame(browser, server.url);
+  const moves = [
+    ['#mnuasobikata', ['form2'], 'あそびかた'],
+    ['#command1', ['main'], 'ぱむろこ'],
+    ['#mnugame', ['form1'], 'ぱむろこゲーム'],
+    ['#lblmoto', ['main'], 'ぱむろこ'],
+    ['#mnugame', ['form1'], 'ぱむろこゲーム'],
+    ['#lblmoto', ['main'], 'ぱむろこ'],
+  ];
+  for (const [selector, shown, title] of moves) {
+    await page.click(selector);
+    assert.deepEqual(await shownWindows(page), shown, selector);
+    assert.equal(await page.title(), title);
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the instructions are the twenty lines, built once, with わかりました a button', async () => {
+  const { page, context } = await openGame(browser, server.url);
+  for (let visit = 0; visit < 2; ++visit) {
+    await page.click('#mnuasobikata');
+    const text = await page.textContent('#lbl1');
+    assert.equal(text, instructionLines.map((line) => `${line}\n`).join(''));
+    await page.getByRole('button', { name: 'わかりました' }).click();
+  }
+  await context.close();
+});
+
+test('おわり ends the program: a closing screen, no timer, no handler, and a way to start again', async () => {
+  const { page, errors, context } = await openGame(browser, server.url);
+  // A game left through もとにもどす keeps its stopwatch running.
+  await page.click('#mnugame');
+  await page.click('#lblmoto');
+  assert.equal(await hooks(page, 'running', 'timer3'), true);
+  await page.click('#mnuend');
+  assert.deepEqual(await shownWindows(page), []);
+  assert.equal(await page.isVisible('#ended'), true);
+  for (const name of ['timer1', 'timer2', 'timer3']) assert.equal(await hooks(page, 'running', name), false);
+  const ended = await hooks(page, 'state');
+  assert.equal(ended.app.ended, true);
+  // The hidden windows' controls run nothing any more.
+  await page.evaluate(() => document.getElementById('mnugame').click());
+  assert.deepEqual(await hooks(page, 'state'), ended);
+  await page.click('#again');
+  await page.waitForSelector('html[data-ready="true"]');
+  assert.deepEqual(await shownWindows(page), ['main']);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
