@@ -1,0 +1,81 @@
+#include "card_visibility.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "card_status.h"
+
+namespace pamuroko {
+
+namespace {
+
+std::size_t at(int card) { return static_cast<std::size_t>(card); }
+
+int right(const Rect& r) { return r.left + r.width; }
+int bottom(const Rect& r) { return r.top + r.height; }
+
+bool intersect(const Rect& a, const Rect& b) {
+  return a.left < right(b) && b.left < right(a) && a.top < bottom(b) && b.top < bottom(a);
+}
+
+// The parts of `piece` outside `cover`, as at most four rectangles.
+void subtract(const Rect& piece, const Rect& cover, std::vector<Rect>& out) {
+  if (!intersect(piece, cover)) {
+    out.push_back(piece);
+    return;
+  }
+  const int top = std::max(piece.top, cover.top);
+  const int bottomEdge = std::min(bottom(piece), bottom(cover));
+  if (piece.top < cover.top) out.push_back({piece.left, piece.top, piece.width, cover.top - piece.top});
+  if (bottom(cover) < bottom(piece))
+    out.push_back({piece.left, bottom(cover), piece.width, bottom(piece) - bottom(cover)});
+  if (piece.left < cover.left) out.push_back({piece.left, top, cover.left - piece.left, bottomEdge - top});
+  if (right(cover) < right(piece)) out.push_back({right(cover), top, right(piece) - right(cover), bottomEdge - top});
+}
+
+// Takes the cover away from what is left of the card; true once nothing is.
+bool takeAway(std::vector<Rect>& left, const Rect& cover) {
+  std::vector<Rect> rest;
+  for (const Rect& piece : left) subtract(piece, cover, rest);
+  left = std::move(rest);
+  return left.empty();
+}
+
+}  // namespace
+
+Rect cardRect(const Form1State& state, int card) {
+  const Card& c = state.lbl5[at(card)];
+  return Rect{layout::cardLeft(card), c.top, layout::cardWidth, c.height};
+}
+
+Rect bottomShadowRect(const Form1State& state, int card) {
+  return Rect{layout::cardLeft(card), state.kage1[at(card)].top, layout::cardWidth, layout::bottomShadowHeight};
+}
+
+Rect rightShadowRect(const Form1State& state, int card) {
+  return Rect{layout::rightShadowLeft(card), state.kage2[at(card)].top, layout::rightShadowWidth,
+              layout::rightShadowHeight};
+}
+
+bool fullyHidden(const Form1State& state, int card) {
+  std::vector<Rect> left{cardRect(state, card)};
+  const auto cover = [&](bool visible, const Rect& r) { return visible && takeAway(left, r); };
+  // Card 0 lies under its own shadows; every other card over its own.
+  if (card == 0 && (cover(state.kage1[0].visible, bottomShadowRect(state, 0)) ||
+                    cover(state.kage2[0].visible, rightShadowRect(state, 0))))
+    return true;
+  for (int above = card + 1; above < cardCount; ++above) {
+    if (cover(state.lbl5[at(above)].visible, cardRect(state, above)) ||
+        cover(state.kage2[at(above)].visible, rightShadowRect(state, above)) ||
+        cover(state.kage1[at(above)].visible, bottomShadowRect(state, above)))
+      return true;
+  }
+  return false;
+}
+
+bool onBoard(const Form1State& state, int card) {
+  const CardStatus status = cardStatus(state, card);
+  return status != CardStatus::gone && status != CardStatus::flying && !fullyHidden(state, card);
+}
+
+}  // namespace pamuroko
