@@ -10,6 +10,7 @@
 
 #include "app.h"
 #include "command_canvas.h"
+#include "keyboard_focus.h"
 #include "snapshot.h"
 
 namespace {
@@ -85,6 +86,38 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* pamuroko_event(int event, int index, in
   const pamuroko::Changes changes = dispatch(event, index, button);
   pamuroko::web::writeSnapshot(page->snapshot, page->app, changes, page->canvas.commands());
   return page->snapshot.data();
+}
+
+// Where the keyboard focus goes among the cards: a card, or -1 for none.
+// The questions are numbered as web/core.js numbers them.
+EMSCRIPTEN_KEEPALIVE int pamuroko_focus(int question, int from, int direction) {
+  const pamuroko::Form1State& s = page->app.form1().state();
+  if (question > 1 && (from < 0 || from >= pamuroko::cardCount)) return -1;
+  std::optional<int> card;
+  switch (question) {
+    case 0:
+      card = pamuroko::firstCard(s);
+      break;
+    case 1:
+      card = pamuroko::lastCard(s);
+      break;
+    case 2:
+      card = pamuroko::nextCard(s, from);
+      break;
+    case 3:
+      card = pamuroko::previousCard(s, from);
+      break;
+    case 4:
+      card = pamuroko::cardReplacing(s, from);
+      break;
+    case 5:
+      if (direction < 0 || direction > 3) return -1;
+      card = pamuroko::cardInDirection(s, from, static_cast<pamuroko::Direction>(direction));
+      break;
+    default:
+      break;
+  }
+  return card.value_or(-1);
 }
 
 // The game window's design layout.

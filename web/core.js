@@ -22,6 +22,9 @@ export const CardStatus = Object.freeze(['takeable', 'chosen', 'flying', 'gone',
 
 export const cardCount = 64;
 
+const Focus = Object.freeze({ first: 0, last: 1, next: 2, previous: 3, replacing: 4, inDirection: 5 });
+const Directions = Object.freeze({ left: 0, right: 1, up: 2, down: 3 });
+
 // The page gives the core its clock and its random draws through sources,
 // whose members may be swapped while the core runs.
 export async function loadCore(sources) {
@@ -42,6 +45,13 @@ export class Core {
   run(event, index = 0, button = 0) {
     const address = this.module._pamuroko_event(event, index, button);
     return readSnapshot(this.module.HEAP32, address >> 2);
+  }
+
+  // Where the keyboard focus goes among the cards on the board: a card
+  // index, or null.
+  focus(question, from = -1, direction = 0) {
+    const card = this.module._pamuroko_focus(Focus[question], from, Directions[direction] ?? 0);
+    return card < 0 ? null : card;
   }
 
   // The game window's design layout in twips, as the core holds it.
@@ -103,8 +113,8 @@ function readSnapshot(words, start) {
     const background = next();
     const textColour = next();
     const packed = next();
-    lbl5.push({ top, height, background, textColour, visible: (packed & 1) === 1, status: CardStatus[packed >> 1],
-      caption: text() });
+    lbl5.push({ top, height, background, textColour, visible: (packed & 1) === 1, onBoard: (packed & 2) === 2,
+      status: CardStatus[packed >> 2], caption: text() });
   }
   const shadows = () => {
     const list = [];

@@ -37,6 +37,7 @@ export class GameWindow {
       element.className = 'label bordered card';
       element.dataset.card = String(i);
       element.setAttribute('role', 'button');
+      element.tabIndex = -1;
       this.cards[i] = element;
       return element;
     };
@@ -74,7 +75,7 @@ export class GameWindow {
     this.pictokei.setAttribute('aria-roledescription', 'ストップウオッチ');
     this.pictokei.setAttribute('aria-label', '00:00');
     board.append(this.lbltime, this.pictokei);
-    for (const button of [this.label1, this.lblmoto]) button.tabIndex = 0;
+    for (const button of [this.label1, this.lblmoto]) button.tabIndex = -1;
     this.raster = new ClockRaster(this.pictokei);
   }
 
@@ -181,6 +182,12 @@ export class GameWindow {
     if (!before || before.background !== card.background) element.style.backgroundColor = cssColour(card.background);
     if (!before || before.textColour !== card.textColour) element.style.color = cssColour(card.textColour);
     if (!before || before.visible !== card.visible) element.hidden = !card.visible;
+    // A card that cannot be seen, under others or flying away, is not
+    // reported as showing.
+    if (!before || before.onBoard !== card.onBoard) {
+      if (card.onBoard) element.removeAttribute('aria-hidden');
+      else element.setAttribute('aria-hidden', 'true');
+    }
   }
 
   showShadow(i, kind, shadow) {

@@ -20,11 +20,4 @@ export function wireGameInput(game, { cardPressed, label1Clicked, lblmotoClicked
   game.element.addEventListener('contextmenu', (event) => event.preventDefault());
   game.label1.addEventListener('click', label1Clicked);
   game.lblmoto.addEventListener('click', lblmotoClicked);
-  for (const [button, clicked] of [[game.label1, label1Clicked], [game.lblmoto, lblmotoClicked]]) {
-    button.addEventListener('keydown', (event) => {
-      if (event.key !== 'Enter' && event.key !== ' ') return;
-      event.preventDefault();
-      clicked();
-    });
-  }
 }

@@ -23,6 +23,12 @@ export class InstructionsWindow {
     this.command1.textContent = 'わかりました';
     this.command1.addEventListener('click', command1);
     this.frame.client.append(this.lbl1, this.command1);
+    // Enter and Escape answer the button, wherever the focus is.
+    document.addEventListener('keydown', (event) => {
+      if (!this.frame.visible || !['Enter', 'Escape'].includes(event.key) || event.repeat) return;
+      event.preventDefault();
+      this.command1.click();
+    });
   }
 
   // The label's caption: carriage return and line feed break a line.

@@ -8,6 +8,7 @@ import { MenuWindow } from './menu_window.js';
 import { InstructionsWindow } from './instructions_window.js';
 import { GameWindow } from './game_window.js';
 import { wireGameInput } from './input.js';
+import { GameKeyboard } from './keyboard.js';
 import { ClosingScreen } from './closing_screen.js';
 
 export class Shell {
@@ -48,7 +49,10 @@ export class Shell {
   apply(state) {
     this.state = state;
     const changes = state.changes;
-    if (this.game) this.game.showChanges(state, changes);
+    if (this.game) {
+      this.game.showChanges(state, changes);
+      this.keyboard.follow(state);
+    }
     if (changes.instructions && this.instructions) this.instructions.setCaption(this.core.instructions());
     this.timers.follow(state.form1);
     if (changes.windows) this.showWindows();
@@ -87,10 +91,15 @@ export class Shell {
   gameMade() {
     if (this.game) return this.game;
     this.game = new GameWindow(this.root, this.core.layout());
-    wireGameInput(this.game, {
+    const handlers = {
       cardPressed: (index, button) => this.forward(Event.lbl5MouseDown, index, button),
       label1Clicked: () => this.forward(Event.label1Click),
       lblmotoClicked: () => this.forward(Event.lblmotoClick),
+    };
+    wireGameInput(this.game, handlers);
+    this.keyboard = new GameKeyboard(this.game, this.core, handlers);
+    document.addEventListener('keydown', (event) => {
+      if (this.game.frame.visible && !this.ended) this.keyboard.keyDown(event);
     });
     return this.game;
   }

@@ -1,6 +1,7 @@
 #include "snapshot.h"
 
 #include "card_status.h"
+#include "card_visibility.h"
 #include "layout.h"
 
 namespace pamuroko::web {
@@ -55,7 +56,7 @@ void writeSnapshot(std::vector<std::int32_t>& out, const App& app, const Changes
     out.push_back(card.height);
     out.push_back(static_cast<std::int32_t>(card.background));
     out.push_back(static_cast<std::int32_t>(card.textColour));
-    out.push_back((card.visible ? 1 : 0) | static_cast<std::int32_t>(cardStatus(s, i)) << 1);
+    out.push_back((card.visible ? 1 : 0) | (onBoard(s, i) ? 2 : 0) | static_cast<std::int32_t>(cardStatus(s, i)) << 2);
     putText(out, card.caption);
   }
   for (const auto* shadows : {&s.kage1, &s.kage2})

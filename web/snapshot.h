@@ -25,7 +25,8 @@ enum class Event {
 };
 
 // Writes, in the order web/core.js reads them: what changed, the windows, the
-// game window's flags and variables, every card with its status, every
+// game window's flags and variables, every card with whether it is on the
+// board and its status, every
 // shadow, the two label captions, then the clock box's commands of this
 // event. A text is its length followed by its UTF-16 code units.
 void writeSnapshot(std::vector<std::int32_t>& out, const App& app, const Changes& changes,
