@@ -23,8 +23,9 @@ const types = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-// Serves a folder on 127.0.0.1 at a free port; resolves to { url, close, online }.
-export async function serve(folder) {
+// Serves a folder on 127.0.0.1 at a free port, under the given path;
+// resolves to { url, setOnline, close }.
+export async function serve(folder, under = '/') {
   const state = { online: true };
   const server = createServer(async (request, response) => {
     if (!state.online) {
@@ -32,6 +33,12 @@ export async function serve(folder) {
       return;
     }
     let path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    if (!path.startsWith(under)) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    path = `/${path.slice(under.length)}`;
     if (path.endsWith('/')) path += 'index.html';
     const file = join(folder, path);
     try {
