@@ -1,0 +1,99 @@
+// A long random run of everything a player and the timers can do: presses
+// with every button anywhere on the board, taps, the labels, the menu, the
+// instructions, ticks with the clock moving on, and changes of window size.
+// The page must never log an error and must always show the core's state.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { serve, launch, openGame, hooks, testSite } from './harness.mjs';
+import { differencesFromCore, takeablePair, visiblePoint } from './board.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await serve(testSite);
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// A small seeded generator, so that a failing run can be repeated.
+function generator(seed) {
+  let a = seed >>> 0;
+  return () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = Math.imul(a ^ (a >>> 15), a | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 2 ** 32;
+  };
+}
+
+const events = 3000;
+const seed = Number(process.env.PAMUROKO_RANDOM_SEED ?? 20261220);
+
+test(`${events} random events leave the page showing exactly the core's state, with no error`, async () => {
+  const random = generator(seed);
+  const pick = (list) => list[Math.floor(random() * list.length)];
+  const { page, errors, context } = await openGame(browser, server.url, { hasTouch: true, seed });
+  let seconds = 36000;
+  const sizes = [[1024, 768], [844, 390], [1920, 1080], [600, 800]];
+  const clickIfShown = async (selector) => {
+    // Whatever lies on top there takes the click: a flying card may cover a label.
+    if (await page.isVisible(selector)) await page.click(selector, { force: true });
+  };
+  const counts = {};
+  let taken = 0;
+  for (let n = 0; n < events; ++n) {
+    const state = await hooks(page, 'state');
+    taken = Math.max(taken, state.form1.kesimaisuu);
+    const inGame = state.app.form1Visible;
+    const choices = inGame
+      ? ['press', 'press', 'press', 'tap', 'pair', 'pair', 'pair', 'label1', 'tick', 'tick', 'tick', 'tick', 'keys']
+      : state.app.form2Visible ? ['command1', 'tick'] : ['mnugame', 'mnugame', 'mnuasobikata', 'tick'];
+    if (inGame && random() < 0.02) choices.push('lblmoto');
+    if (n % 500 === 499) choices.push('resize');
+    const choice = pick(choices);
+    counts[choice] = (counts[choice] ?? 0) + 1;
+    switch (choice) {
+      case 'press':
+      case 'tap': {
+        const box = await page.$eval('#form1 .board', (b) => b.getBoundingClientRect().toJSON());
+        const x = box.left + random() * box.width;
+        const y = box.top + random() * box.height;
+        if (choice === 'tap') await page.touchscreen.tap(x, y);
+        else await page.mouse.click(x, y, { button: pick(['left', 'left', 'left', 'right', 'middle']) });
+        break;
+      }
+      case 'pair': {
+        // A player who sees a pair takes it.
+        const pair = takeablePair(state);
+        for (const card of pair ?? []) {
+          // A pair flying off may pass over it.
+          const at = await visiblePoint(page, `[data-card="${card}"]`);
+          if (at) await page.mouse.click(at.x, at.y);
+        }
+        break;
+      }
+      case 'keys':
+        await page.keyboard.press(pick(['Tab', 'Shift+Tab', 'ArrowLeft', 'ArrowDown', 'Home', 'End', 'Space', 'Escape']));
+        break;
+      case 'tick':
+        seconds += pick([0, 0, 0, 1, 1, 2, 61]);
+        await hooks(page, 'setClock', seconds);
+        await hooks(page, 'tick', pick(['timer1', 'timer1', 'timer2', 'timer3']));
+        break;
+      case 'resize':
+        await page.setViewportSize(Object.fromEntries([['width', 0], ['height', 0]].map(([k], i) => [k, pick(sizes)[i]])));
+        break;
+      default:
+        await clickIfShown(`#${choice}`);
+    }
+    if (n % 100 === 99) assert.deepEqual(await differencesFromCore(page), [], `after event ${n + 1}`);
+  }
+  assert.deepEqual(await differencesFromCore(page), []);
+  assert.ok(counts.press > events / 10 && counts.tick > events / 10, JSON.stringify(counts));
+  assert.ok(taken >= 10, `at most ${taken} cards taken in one game`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
