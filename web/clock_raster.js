@@ -25,12 +25,18 @@ export class ClockRaster {
     this.image = this.context.createImageData(width, height);
     this.pixels = new Uint32Array(this.image.data.buffer);
     this.pixels.fill(opaque(background));
+    this.lastDrawn = null;
     this.context.putImageData(this.image, 0, 0);
   }
 
-  // Draws one event's commands; whether any pixel changed.
+  // Draws one event's commands; whether it painted anything. The same commands
+  // from the same drawing state over their own result change nothing: the
+  // stopwatch's ticks within a second.
   draw(commands) {
     if (!this.pixels) return false;
+    const pens = `${this.pens.drawWidth},${this.pens.fillStyle},${this.pens.fillColour}`;
+    if (this.lastDrawn && pens === this.lastDrawn.pens && sameWords(commands, this.lastDrawn.commands)) return false;
+    this.lastDrawn = { pens, commands: Int32Array.from(commands) };
     this.dirty = null;
     this.changed = false;
     for (let at = 0; at + wordsPerCommand <= commands.length; at += wordsPerCommand) {
@@ -59,6 +65,9 @@ export class ClockRaster {
     return Math.max(1, this.pens.drawWidth * twipsPerDesignPixel * this.k);
   }
 
+  // Every pixel whose centre lies within half the pen's width of the
+  // segment: a line with round ends. Row by row, the pixels of that shape
+  // form one run, found from the shape's edges.
   line(x1, y1, x2, y2, colour) {
     if (x1 === x2 && y1 === y2) {
       this.dot(x1, y1, colour);
@@ -72,16 +81,44 @@ export class ClockRaster {
     const half = this.penWidth() / 2;
     const dx = bx - ax;
     const dy = by - ay;
-    const lengthSquared = dx * dx + dy * dy;
-    // Every pixel whose centre lies within half the pen's width of the
-    // segment: a line with round ends.
-    this.paintWhere(Math.min(ax, bx) - half, Math.min(ay, by) - half, Math.max(ax, bx) + half,
-      Math.max(ay, by) + half, colour, (px, py) => {
-        const t = Math.max(0, Math.min(1, ((px - ax) * dx + (py - ay) * dy) / lengthSquared));
-        const ex = px - (ax + t * dx);
-        const ey = py - (ay + t * dy);
-        return ex * ex + ey * ey <= half * half;
-      });
+    const length = Math.hypot(dx, dy);
+    const top = Math.floor(Math.min(ay, by) - half);
+    const bottom = Math.ceil(Math.max(ay, by) + half);
+    for (let row = top; row <= bottom; ++row) {
+      const y = row + 0.5;
+      let lo = Infinity;
+      let hi = -Infinity;
+      const take = (from, to) => {
+        if (from <= to) {
+          lo = Math.min(lo, from);
+          hi = Math.max(hi, to);
+        }
+      };
+      // The two round ends.
+      for (const [cx, cy] of [[ax, ay], [bx, by]]) {
+        const reach = half * half - (y - cy) ** 2;
+        if (reach >= 0) take(cx - Math.sqrt(reach), cx + Math.sqrt(reach));
+      }
+      // The band along the segment: 0 <= t <= 1 and |offset| <= half, each
+      // linear in x along the row.
+      let from = -Infinity;
+      let to = Infinity;
+      const within = (slope, at0, min, max) => {
+        // min <= slope * x + at0 <= max
+        if (slope === 0) {
+          if (at0 < min || at0 > max) [from, to] = [Infinity, -Infinity];
+          return;
+        }
+        const p = (min - at0) / slope;
+        const q = (max - at0) / slope;
+        from = Math.max(from, Math.min(p, q));
+        to = Math.min(to, Math.max(p, q));
+      };
+      within(dx / length, (-ax * dx + (y - ay) * dy) / length, 0, length);
+      within(-dy / length, (ax * dy + (y - ay) * dx) / length, -half, half);
+      take(from, to);
+      if (lo <= hi) this.run(row, lo, hi, colour);
+    }
   }
 
   circle(cx, cy, radius, outline) {
@@ -90,15 +127,28 @@ export class ClockRaster {
     const y = cy * k;
     const r = radius * k;
     const half = this.penWidth() / 2;
-    const reach = r + half;
-    if (this.pens.fillStyle === solid) {
-      this.paintWhere(x - r, y - r, x + r, y + r, this.pens.fillColour,
-        (px, py) => (px - x) ** 2 + (py - y) ** 2 <= r * r);
+    const outer = r + half;
+    const inner = r - half;
+    const reach = (radius2, row) => radius2 - (row + 0.5 - y) ** 2;
+    for (let row = Math.floor(y - outer); row <= Math.ceil(y + outer); ++row) {
+      if (this.pens.fillStyle === solid) {
+        const fill = reach(r * r, row);
+        if (fill >= 0) this.run(row, x - Math.sqrt(fill), x + Math.sqrt(fill), this.pens.fillColour);
+      }
+      // The ring: within half the pen of the circle, so between the inner
+      // and the outer radius.
+      const out = reach(outer * outer, row);
+      if (out < 0) continue;
+      const w = Math.sqrt(out);
+      const hole = inner > 0 ? reach(inner * inner, row) : -1;
+      if (hole <= 0) {
+        this.run(row, x - w, x + w, outline);
+      } else {
+        const h = Math.sqrt(hole);
+        this.run(row, x - w, x - h, outline);
+        this.run(row, x + h, x + w, outline);
+      }
     }
-    this.paintWhere(x - reach, y - reach, x + reach, y + reach, outline, (px, py) => {
-      const distance = Math.hypot(px - x, py - y);
-      return Math.abs(distance - r) <= half;
-    });
   }
 
   // A square as large as the pen, at least the one pixel under the point.
@@ -106,27 +156,23 @@ export class ClockRaster {
     const side = Math.max(1, Math.round(this.pens.drawWidth * twipsPerDesignPixel * this.k));
     const left = Math.floor(x * this.k - side / 2 + 0.5);
     const top = Math.floor(y * this.k - side / 2 + 0.5);
-    this.paintWhere(left, top, left + side - 1, top + side - 1, colour, () => true, true);
+    for (let row = top; row < top + side; ++row) this.pixelRun(row, left, left + side - 1, colour);
   }
 
-  // Paints the pixels of the box [x0, x1] × [y0, y1] whose centres pass the test.
-  paintWhere(x0, y0, x1, y1, colour, inside, wholePixels = false) {
+  // Paints the pixels of a row whose centres lie in [from, to].
+  run(row, from, to, colour) {
+    this.pixelRun(row, Math.ceil(from - 0.5), Math.floor(to - 0.5), colour);
+  }
+
+  pixelRun(row, first, last, colour) {
     const width = this.canvas.width;
-    const height = this.canvas.height;
-    const left = Math.max(0, wholePixels ? x0 : Math.floor(x0));
-    const top = Math.max(0, wholePixels ? y0 : Math.floor(y0));
-    const right = Math.min(width - 1, wholePixels ? x1 : Math.ceil(x1));
-    const bottom = Math.min(height - 1, wholePixels ? y1 : Math.ceil(y1));
-    const value = opaque(colour);
-    for (let py = top; py <= bottom; ++py) {
-      for (let px = left; px <= right; ++px) {
-        if (!inside(px + 0.5, py + 0.5)) continue;
-        const at = py * width + px;
-        if (this.pixels[at] === value) continue;
-        this.pixels[at] = value;
-        this.touch(px, py);
-      }
-    }
+    if (row < 0 || row >= this.canvas.height) return;
+    const left = Math.max(0, first);
+    const right = Math.min(width - 1, last);
+    if (left > right) return;
+    this.pixels.fill(opaque(colour), row * width + left, row * width + right + 1);
+    this.touch(left, row);
+    this.touch(right, row);
   }
 
   touch(px, py) {
@@ -138,6 +184,12 @@ export class ClockRaster {
     d.x1 = Math.max(d.x1, px + 1);
     d.y1 = Math.max(d.y1, py + 1);
   }
+}
+
+function sameWords(a, b) {
+  if (a.length !== b.length) return false;
+  for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) return false;
+  return true;
 }
 
 // 0xBBGGRR as an opaque pixel of an ImageData's little-endian RGBA words.

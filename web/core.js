@@ -44,7 +44,8 @@ export class Core {
 
   run(event, index = 0, button = 0) {
     const address = this.module._pamuroko_event(event, index, button);
-    return readSnapshot(this.module.HEAP32, address >> 2);
+    this.last = readSnapshot(this.module.HEAP32, address >> 2, this.last);
+    return this.last;
   }
 
   // Where the keyboard focus goes among the cards on the board: a card
@@ -76,25 +77,42 @@ export class Core {
   }
 }
 
+const noBits = Object.freeze(new Array(cardCount).fill(false));
+
 function bits(low, high) {
+  if (low === 0 && high === 0) return noBits;
   const set = new Array(cardCount);
   for (let i = 0; i < cardCount; ++i) set[i] = ((i < 32 ? low >>> i : high >>> (i - 32)) & 1) === 1;
   return set;
 }
 
-// Reads the words binding.cpp writes, in the same order.
-function readSnapshot(words, start) {
+function sameFields(a, b) {
+  for (const key in b) if (a[key] !== b[key]) return false;
+  return true;
+}
+
+function sameText(text, words, at, length) {
+  if (text.length !== length) return false;
+  for (let i = 0; i < length; ++i) if (text.charCodeAt(i) !== words[at + i]) return false;
+  return true;
+}
+
+// Reads the words binding.cpp writes, in the same order. What reads the same
+// as in the snapshot before keeps its object, so a stopwatch tick makes
+// almost nothing new.
+function readSnapshot(words, start, previous) {
   let at = start;
   const next = () => words[at++];
   const flags = (...names) => {
     const value = next();
     return Object.fromEntries(names.map((name, bit) => [name, ((value >> bit) & 1) === 1]));
   };
-  const text = () => {
+  const text = (before) => {
     const length = next();
-    const units = words.subarray(at, at + length);
+    const same = before !== undefined && sameText(before, words, at, length);
+    const read = same ? before : String.fromCharCode(...words.subarray(at, at + length));
     at += length;
-    return String.fromCharCode(...units);
+    return read;
   };
 
   const changes = flags('warningLabel', 'timeLabel', 'timers', 'clockBox', 'windows', 'instructions');
@@ -108,23 +126,29 @@ function readSnapshot(words, start) {
 
   const lbl5 = [];
   for (let i = 0; i < cardCount; ++i) {
+    const before = previous?.lbl5[i];
     const top = next();
     const height = next();
     const background = next();
     const textColour = next();
     const packed = next();
-    lbl5.push({ top, height, background, textColour, visible: (packed & 1) === 1, onBoard: (packed & 2) === 2,
-      status: CardStatus[packed >> 2], caption: text() });
+    const caption = text(before?.caption);
+    const card = { top, height, background, textColour, visible: (packed & 1) === 1, onBoard: (packed & 2) === 2,
+      status: CardStatus[packed >> 2], caption };
+    lbl5.push(before && sameFields(before, card) ? before : card);
   }
-  const shadows = () => {
-    const list = [];
-    for (let i = 0; i < cardCount; ++i) list.push({ top: next(), visible: next() === 1 });
-    return list;
+  const shadows = (list) => {
+    const read = [];
+    for (let i = 0; i < cardCount; ++i) {
+      const shadow = { top: next(), visible: next() === 1 };
+      read.push(list && sameFields(list[i], shadow) ? list[i] : shadow);
+    }
+    return read;
   };
-  const kage1 = shadows();
-  const kage2 = shadows();
-  const lbltyuui = { caption: text(), visible: form1.lbltyuuiVisible };
-  const lbltime = { caption: text(), visible: form1.lbltimeVisible };
+  const kage1 = shadows(previous?.kage1);
+  const kage2 = shadows(previous?.kage2);
+  const lbltyuui = { caption: text(previous?.lbltyuui.caption), visible: form1.lbltyuuiVisible };
+  const lbltime = { caption: text(previous?.lbltime.caption), visible: form1.lbltimeVisible };
   const count = next();
   const clockCommands = words.slice(at, at + count);
   return { changes, app, form1, lbl5, kage1, kage2, lbltyuui, lbltime, clockCommands };

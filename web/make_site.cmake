@@ -33,6 +33,18 @@ if(EXISTS ${FONTS})
   file(COPY ${FONTS}/ DESTINATION ${OUT}/fonts)
 endif()
 
+# Every module the page imports is asked for at once, not one import after another.
+file(GLOB modules RELATIVE ${OUT} ${OUT}/*.js)
+list(REMOVE_ITEM modules main.js test_hooks.js)
+list(SORT modules)
+set(preloads "")
+foreach(module ${modules})
+  string(APPEND preloads "<link rel=\"modulepreload\" href=\"./${module}\">\n")
+endforeach()
+file(READ ${OUT}/index.html index)
+string(REPLACE "<!-- @MODULES@ -->\n" "${preloads}" index "${index}")
+file(WRITE ${OUT}/index.html "${index}")
+
 # The worker's cache is named after the site's content, so a new build
 # replaces the old cache as a whole.
 file(GLOB_RECURSE site_files RELATIVE ${OUT} ${OUT}/*)

@@ -12,24 +12,30 @@ export class MenuWindow {
     this.frame = new WindowFrame(root, {
       id: 'main', caption: 'ぱむろこ', clientWidth: client.width, clientHeight: client.height, menuBarTwips,
     });
-    this.menuBar = document.createElement('nav');
-    this.menuBar.className = 'menu-bar';
-    this.menuBar.setAttribute('role', 'menubar');
-    this.menuBar.setAttribute('aria-label', 'ぱむろこ');
-    this.items = [['あそびかた', asobikata, 'mnuasobikata'], ['ゲーム', game, 'mnugame'], ['おわり', end, 'mnuend']]
-      .map(([caption, handler, id], index) => {
+    const items = [['あそびかた', asobikata, 'mnuasobikata'], ['ゲーム', game, 'mnugame'], ['おわり', end, 'mnuend']];
+    this.menuBar = this.frame.element.querySelector('.menu-bar');
+    if (!this.menuBar) {
+      this.menuBar = document.createElement('nav');
+      this.menuBar.className = 'menu-bar';
+      this.menuBar.setAttribute('role', 'menubar');
+      this.menuBar.setAttribute('aria-label', 'ぱむろこ');
+      for (const [caption, , id] of items) {
         const item = document.createElement('button');
         item.type = 'button';
         item.id = id;
         item.setAttribute('role', 'menuitem');
-        item.tabIndex = index === 0 ? 0 : -1;
         item.textContent = caption;
-        item.addEventListener('click', handler);
-        return item;
-      });
-    this.menuBar.append(...this.items);
+        this.menuBar.append(item);
+      }
+      this.frame.element.insertBefore(this.menuBar, this.frame.client);
+    }
+    this.items = items.map(([, handler, id], index) => {
+      const item = this.menuBar.querySelector(`#${id}`);
+      item.tabIndex = index === 0 ? 0 : -1;
+      item.addEventListener('click', handler);
+      return item;
+    });
     this.menuBar.addEventListener('keydown', (event) => this.moveAlongBar(event));
-    this.frame.element.insertBefore(this.menuBar, this.frame.client);
   }
 
   // Arrows, Home and End move along the bar, as in any menu bar.

@@ -11,16 +11,32 @@ import { wireGameInput } from './input.js';
 import { GameKeyboard } from './keyboard.js';
 import { ClosingScreen } from './closing_screen.js';
 
+// The menu window, whose items forward their events. It needs no core, so
+// the page can show it while the core is still loading.
+export function makeMenu(root, forward) {
+  return new MenuWindow(root, {
+    asobikata: () => forward(Event.mnuasobikataClick),
+    game: () => forward(Event.mnugameClick),
+    end: () => forward(Event.mnuendClick),
+  });
+}
+
+// Lays a window out for the viewport, unless it already is.
+export function fitToViewport(window) {
+  const { clientWidth, clientHeight } = document.documentElement;
+  const viewport = `${clientWidth}x${clientHeight}@${devicePixelRatio}`;
+  if (window.fittedTo === viewport) return false;
+  window.fittedTo = viewport;
+  window.fit(clientWidth, clientHeight, devicePixelRatio);
+  return true;
+}
+
 export class Shell {
-  constructor(core, root) {
+  constructor(core, root, menu) {
     this.core = core;
     this.root = root;
     this.timers = new Timers((name) => this.tick(name));
-    this.menu = new MenuWindow(root, {
-      asobikata: () => this.forward(Event.mnuasobikataClick),
-      game: () => this.forward(Event.mnugameClick),
-      end: () => this.forward(Event.mnuendClick),
-    });
+    this.menu = menu;
     this.state = core.run(Event.none);
     this.viewport = null;
     window.addEventListener('resize', () => this.fitShown());
@@ -79,18 +95,23 @@ export class Shell {
   }
 
   showGame() {
-    const made = !this.game;
     const game = this.gameMade();
     game.frame.show();
     this.fit(game);
-    if (made) game.showState(this.state);
     // A shown window gets a fresh face.
     this.forward(Event.pictokeiPaint);
+  }
+
+  // Makes the game window ahead of its first show, while the page is idle.
+  prepareGame() {
+    if (this.ended) return;
+    this.fit(this.gameMade());
   }
 
   gameMade() {
     if (this.game) return this.game;
     this.game = new GameWindow(this.root, this.core.layout());
+    this.game.showState(this.state);
     const handlers = {
       cardPressed: (index, button) => this.forward(Event.lbl5MouseDown, index, button),
       label1Clicked: () => this.forward(Event.label1Click),
@@ -112,8 +133,7 @@ export class Shell {
   }
 
   fit(window) {
-    const { clientWidth, clientHeight } = document.documentElement;
-    window.fit(clientWidth, clientHeight, devicePixelRatio);
+    fitToViewport(window);
   }
 
   // The shown window follows the viewport; the clock box gets a fresh face
@@ -121,8 +141,7 @@ export class Shell {
   fitShown() {
     for (const window of [this.menu, this.instructions, this.game]) {
       if (!window || !window.frame.visible) continue;
-      this.fit(window);
-      if (window === this.game) this.forward(Event.pictokeiPaint);
+      if (fitToViewport(window) && window === this.game) this.forward(Event.pictokeiPaint);
     }
   }
 

@@ -12,6 +12,15 @@ export class WindowFrame {
     this.clientWidth = clientWidth;
     this.clientHeight = clientHeight;
     this.menuBarTwips = menuBarTwips;
+    // The page's own markup may hold the window already, to show it before
+    // any script has loaded.
+    const written = document.getElementById(id);
+    if (written) {
+      this.element = written;
+      this.titleBar = written.querySelector('.title-bar');
+      this.client = written.querySelector('.client');
+      return;
+    }
     this.element = document.createElement('section');
     this.element.className = 'window';
     this.element.id = id;

@@ -47,8 +47,6 @@ test('the page opens on the menu window alone, its caption the page title and it
   assert.equal(await page.textContent('#main .title-bar'), 'ぱむろこ');
   const bar = page.getByRole('menubar');
   assert.deepEqual(await bar.getByRole('menuitem').allTextContents(), ['あそびかた', 'ゲーム', 'おわり']);
-  // The game window is made only when first shown.
-  assert.equal(await page.$('#form1'), null);
   assert.deepEqual(errors, []);
   await context.close();
 });
