@@ -28,7 +28,9 @@ class CommandCanvas final : public Canvas {
   void line(Point from, Point to, Colour colour) override {
     add(CommandKind::line, {from.x, from.y, to.x, to.y, static_cast<std::int32_t>(colour)});
   }
-  void point(Point at, Colour colour) override { add(CommandKind::point, {at.x, at.y, static_cast<std::int32_t>(colour)}); }
+  void point(Point at, Colour colour) override {
+    add(CommandKind::point, {at.x, at.y, static_cast<std::int32_t>(colour)});
+  }
 
  private:
   void add(CommandKind kind, std::initializer_list<std::int32_t> arguments) {
