@@ -33,13 +33,25 @@ void subtract(const Rect& piece, const Rect& cover, std::vector<Rect>& out) {
   if (right(cover) < right(piece)) out.push_back({right(cover), top, right(piece) - right(cover), bottomEdge - top});
 }
 
-// Takes the cover away from what is left of the card; true once nothing is.
-bool takeAway(std::vector<Rect>& left, const Rect& cover) {
-  std::vector<Rect> rest;
-  for (const Rect& piece : left) subtract(piece, cover, rest);
-  left = std::move(rest);
-  return left.empty();
-}
+// What is left of a card as the controls above it are taken away.
+class Uncovered {
+ public:
+  explicit Uncovered(const Rect& card) : card_(card), left_{card} {}
+
+  // Takes the cover away; true once nothing is left.
+  bool takeAway(const Rect& cover) {
+    if (!intersect(card_, cover)) return false;
+    rest_.clear();
+    for (const Rect& piece : left_) subtract(piece, cover, rest_);
+    left_.swap(rest_);
+    return left_.empty();
+  }
+
+ private:
+  Rect card_;
+  std::vector<Rect> left_;
+  std::vector<Rect> rest_;
+};
 
 }  // namespace
 
@@ -58,8 +70,8 @@ Rect rightShadowRect(const Form1State& state, int card) {
 }
 
 bool fullyHidden(const Form1State& state, int card) {
-  std::vector<Rect> left{cardRect(state, card)};
-  const auto cover = [&](bool visible, const Rect& r) { return visible && takeAway(left, r); };
+  Uncovered left(cardRect(state, card));
+  const auto cover = [&](bool visible, const Rect& r) { return visible && left.takeAway(r); };
   // Card 0 lies under its own shadows; every other card over its own.
   if (card == 0 && (cover(state.kage1[0].visible, bottomShadowRect(state, 0)) ||
                     cover(state.kage2[0].visible, rightShadowRect(state, 0))))

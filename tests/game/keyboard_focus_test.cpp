@@ -70,11 +70,11 @@ struct Step {
 
 TEST_F(KeyboardFocus, ArrowsGoToTheNearestCardThatWay) {
   const Step steps[] = {
-      {22, Direction::right, 43},  {43, Direction::right, 57},  {57, Direction::right, none},
-      {22, Direction::left, none}, {57, Direction::left, 43},   {44, Direction::left, 23},
-      {22, Direction::down, 23},   {23, Direction::up, 22},     {22, Direction::up, none},
-      {63, Direction::down, none}, {0, Direction::right, 28},   {28, Direction::left, 0},
-      {0, Direction::up, 25},      {0, Direction::down, none},  {62, Direction::down, 63},
+      {22, Direction::right, 43},  {43, Direction::right, 57}, {57, Direction::right, none},
+      {22, Direction::left, none}, {57, Direction::left, 43},  {44, Direction::left, 23},
+      {22, Direction::down, 23},   {23, Direction::up, 22},    {22, Direction::up, none},
+      {63, Direction::down, none}, {0, Direction::right, 28},  {28, Direction::left, 0},
+      {0, Direction::up, 25},      {0, Direction::down, none}, {62, Direction::down, 63},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(::testing::Message() << step.from << " " << static_cast<int>(step.direction));
