@@ -1,7 +1,8 @@
 // The core as the page sees it: a few C functions over one App. Every event
 // runs its handler and leaves a snapshot of the state and of what changed in
 // one block of 32-bit words that the page reads straight out of memory. The
-// clock and the random draws come from the page.
+// clock box draws into an image here, whose pixels the page shows. The clock
+// and the random draws come from the page.
 #include <emscripten.h>
 
 #include <cstdint>
@@ -9,8 +10,8 @@
 #include <vector>
 
 #include "app.h"
-#include "command_canvas.h"
 #include "keyboard_focus.h"
+#include "pixel_canvas.h"
 #include "snapshot.h"
 
 namespace {
@@ -33,7 +34,7 @@ class PageRandom final : public pamuroko::RandomSource {
 struct Page {
   PageClock clock;
   PageRandom random;
-  pamuroko::web::CommandCanvas canvas;
+  pamuroko::web::PixelCanvas canvas;
   pamuroko::App app{clock, random, canvas};
   std::vector<std::int32_t> snapshot;
 };
@@ -82,9 +83,10 @@ EMSCRIPTEN_KEEPALIVE void pamuroko_start() { page = std::make_unique<Page>(); }
 
 // Runs one event's handler to completion; the address of the snapshot after it.
 EMSCRIPTEN_KEEPALIVE const std::int32_t* pamuroko_event(int event, int index, int button) {
-  page->canvas.clear();
   const pamuroko::Changes changes = dispatch(event, index, button);
-  pamuroko::web::writeSnapshot(page->snapshot, page->app, changes, page->canvas.commands());
+  const pamuroko::web::PixelCanvas::Area painted = page->canvas.commit();
+  pamuroko::web::writeSnapshot(page->snapshot, page->app, changes,
+                               {painted.left, painted.top, painted.right, painted.bottom});
   return page->snapshot.data();
 }
 
@@ -118,6 +120,14 @@ EMSCRIPTEN_KEEPALIVE int pamuroko_focus(int question, int from, int direction) {
       break;
   }
   return card.value_or(-1);
+}
+
+// A blank clock image of the given device size, drawn at the given device
+// pixels a twip; the address of its pixels.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* pamuroko_clock_reset(int width, int height, double pixelsPerTwip,
+                                                               int background) {
+  page->canvas.reset(width, height, pixelsPerTwip, static_cast<pamuroko::Colour>(background));
+  return page->canvas.pixels();
 }
 
 // The game window's design layout.

@@ -48,6 +48,20 @@ export class Core {
     return this.last;
   }
 
+  // A blank clock image of the given device size; its pixels, as the
+  // words of an ImageData, stay where this says until the next reset.
+  resetClock(width, height, pixelsPerTwip, background) {
+    this.clockWidth = width;
+    this.clockHeight = height;
+    this.clockAddress = this.module._pamuroko_clock_reset(width, height, pixelsPerTwip, background);
+  }
+
+  // The clock image, as ImageData over the core's memory.
+  clockImage() {
+    const bytes = new Uint8ClampedArray(this.module.HEAPU8.buffer, this.clockAddress, this.clockWidth * this.clockHeight * 4);
+    return new ImageData(bytes, this.clockWidth, this.clockHeight);
+  }
+
   // Where the keyboard focus goes among the cards on the board: a card
   // index, or null.
   focus(question, from = -1, direction = 0) {
@@ -149,7 +163,6 @@ function readSnapshot(words, start, previous) {
   const kage2 = shadows(previous?.kage2);
   const lbltyuui = { caption: text(previous?.lbltyuui.caption), visible: form1.lbltyuuiVisible };
   const lbltime = { caption: text(previous?.lbltime.caption), visible: form1.lbltimeVisible };
-  const count = next();
-  const clockCommands = words.slice(at, at + count);
-  return { changes, app, form1, lbl5, kage1, kage2, lbltyuui, lbltime, clockCommands };
+  const clockPainted = { left: next(), top: next(), right: next(), bottom: next() };
+  return { changes, app, form1, lbl5, kage1, kage2, lbltyuui, lbltime, clockPainted };
 }

@@ -18,7 +18,8 @@ const linePitch = 1.0;
 export const boxBackground = 0xf0f0f0;
 
 export class GameWindow {
-  constructor(root, layout) {
+  constructor(root, core) {
+    const layout = core.layout();
     this.layout = layout;
     this.frame = new WindowFrame(root, {
       id: 'form1', caption: 'ぱむろこゲーム', clientWidth: layout.client.width, clientHeight: layout.client.height,
@@ -76,7 +77,7 @@ export class GameWindow {
     this.pictokei.setAttribute('aria-label', '00:00');
     board.append(this.lbltime, this.pictokei);
     for (const button of [this.label1, this.lblmoto]) button.tabIndex = -1;
-    this.raster = new ClockRaster(this.pictokei);
+    this.raster = new ClockRaster(this.pictokei, core);
   }
 
   get element() {
@@ -167,7 +168,7 @@ export class GameWindow {
       this.pictokei.setAttribute('aria-label', state.lbltime.caption || '00:00');
     }
     this.pictokei.hidden = !state.form1.pictokeiVisible;
-    if (changes.clockBox) this.raster.draw(state.clockCommands);
+    if (changes.clockBox) this.raster.show(state.clockPainted);
   }
 
   showCard(i, card) {

@@ -110,7 +110,7 @@ export class Shell {
 
   gameMade() {
     if (this.game) return this.game;
-    this.game = new GameWindow(this.root, this.core.layout());
+    this.game = new GameWindow(this.root, this.core);
     this.game.showState(this.state);
     const handlers = {
       cardPressed: (index, button) => this.forward(Event.lbl5MouseDown, index, button),

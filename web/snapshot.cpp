@@ -32,8 +32,7 @@ std::int32_t flags(std::initializer_list<bool> values) {
 
 }  // namespace
 
-void writeSnapshot(std::vector<std::int32_t>& out, const App& app, const Changes& changes,
-                   const std::vector<std::int32_t>& clockCommands) {
+void writeSnapshot(std::vector<std::int32_t>& out, const App& app, const Changes& changes, PaintedArea painted) {
   out.clear();
   out.push_back(flags({changes.warningLabel, changes.timeLabel, changes.timers, changes.clockBox, changes.windows,
                        changes.instructions}));
@@ -67,8 +66,7 @@ void writeSnapshot(std::vector<std::int32_t>& out, const App& app, const Changes
   putText(out, s.lbltyuui.caption);
   putText(out, s.lbltime.caption);
 
-  out.push_back(static_cast<std::int32_t>(clockCommands.size()));
-  out.insert(out.end(), clockCommands.begin(), clockCommands.end());
+  out.insert(out.end(), {painted.left, painted.top, painted.right, painted.bottom});
 }
 
 void writeLayout(std::vector<std::int32_t>& out) {

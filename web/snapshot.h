@@ -27,10 +27,16 @@ enum class Event {
 // Writes, in the order web/core.js reads them: what changed, the windows, the
 // game window's flags and variables, every card with whether it is on the
 // board and its status, every
-// shadow, the two label captions, then the clock box's commands of this
-// event. A text is its length followed by its UTF-16 code units.
-void writeSnapshot(std::vector<std::int32_t>& out, const App& app, const Changes& changes,
-                   const std::vector<std::int32_t>& clockCommands);
+// shadow, the two label captions, then the area of the clock image this
+// event painted (left, top, right, bottom). A text is its length followed by
+// its UTF-16 code units.
+struct PaintedArea {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+void writeSnapshot(std::vector<std::int32_t>& out, const App& app, const Changes& changes, PaintedArea painted);
 
 // The game window's design layout, in the order web/core.js reads it: the
 // client size, the five single controls, the card and shadow sizes and the

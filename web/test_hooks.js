@@ -59,8 +59,7 @@ export function install(shell, sources) {
       return shell.timers.isRunning(name);
     },
     state() {
-      const { clockCommands, ...rest } = shell.state;
-      return JSON.parse(JSON.stringify(rest));
+      return JSON.parse(JSON.stringify(shell.state));
     },
     scale() {
       const scale = shell.game.scale;
@@ -74,8 +73,9 @@ export function install(shell, sources) {
     },
     clockPixels() {
       const raster = shell.game.raster;
-      return { width: raster.canvas.width, height: raster.canvas.height, k: raster.k,
-        pixels: Array.from(raster.pixels) };
+      const image = shell.core.clockImage();
+      return { width: image.width, height: image.height, k: raster.k,
+        pixels: Array.from(new Uint32Array(image.data.buffer, image.data.byteOffset, image.width * image.height)) };
     },
   };
 }
