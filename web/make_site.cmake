@@ -33,13 +33,14 @@ if(EXISTS ${FONTS})
   file(COPY ${FONTS}/ DESTINATION ${OUT}/fonts)
 endif()
 
-# Every module the page imports is asked for at once, not one import after another.
+# Every module the page imports is asked for at once, not one import after
+# another, but after the style sheet and the face the menu is drawn in.
 file(GLOB modules RELATIVE ${OUT} ${OUT}/*.js)
 list(REMOVE_ITEM modules main.js test_hooks.js)
 list(SORT modules)
 set(preloads "")
 foreach(module ${modules})
-  string(APPEND preloads "<link rel=\"modulepreload\" href=\"./${module}\">\n")
+  string(APPEND preloads "<link rel=\"modulepreload\" href=\"./${module}\" fetchpriority=\"low\">\n")
 endforeach()
 file(READ ${OUT}/index.html index)
 string(REPLACE "<!-- @MODULES@ -->\n" "${preloads}" index "${index}")
