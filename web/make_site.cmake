@@ -44,6 +44,11 @@ foreach(module ${modules})
 endforeach()
 file(READ ${OUT}/index.html index)
 string(REPLACE "<!-- @MODULES@ -->\n" "${preloads}" index "${index}")
+# The style sheet goes into the page, so that the menu's first frame waits
+# for nothing but its face.
+file(READ ${OUT}/style.css style)
+string(REPLACE "<link rel=\"stylesheet\" href=\"./style.css\">" "<style>\n${style}</style>" index "${index}")
+file(REMOVE ${OUT}/style.css)
 file(WRITE ${OUT}/index.html "${index}")
 
 # The worker's cache is named after the site's content, so a new build
