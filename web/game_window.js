@@ -63,8 +63,17 @@ export class GameWindow {
     // every other card lies over its right shadow, which lies over its bottom one.
     board.append(card(0), shadow(this.rightShadows, 0, 'right'), shadow(this.bottomShadows, 0, 'bottom'));
     this.label1 = label('label1', 'label1', 'とりけし', 'button');
-    this.lbltyuui = label('lbltyuui', 'lbltyuui', '', 'alert');
+    this.lbltyuui = label('lbltyuui', 'lbltyuui', '');
     this.lbltyuui.hidden = true;
+    // The blinking label is for the eyes; a screen reader hears the warning
+    // once, from its first showing to the blink's end, through an alert of
+    // its own.
+    this.lbltyuui.setAttribute('aria-hidden', 'true');
+    this.warningAlert = document.createElement('div');
+    this.warningAlert.id = 'warning-alert';
+    this.warningAlert.className = 'unseen';
+    this.warningAlert.setAttribute('role', 'alert');
+    this.warningAlert.hidden = true;
     this.lblmoto = label('lblmoto', 'lblmoto', 'もとにもどす', 'button');
     board.append(this.label1, this.lbltyuui, this.lblmoto);
     for (let i = 1; i < cardCount; ++i)
@@ -75,7 +84,7 @@ export class GameWindow {
     this.pictokei.setAttribute('role', 'img');
     this.pictokei.setAttribute('aria-roledescription', 'ストップウオッチ');
     this.pictokei.setAttribute('aria-label', '00:00');
-    board.append(this.lbltime, this.pictokei);
+    board.append(this.lbltime, this.pictokei, this.warningAlert);
     for (const button of [this.label1, this.lblmoto]) button.tabIndex = -1;
     this.raster = new ClockRaster(this.pictokei, core);
   }
@@ -163,6 +172,9 @@ export class GameWindow {
       this.lbltyuui.textContent = state.lbltyuui.caption;
       this.lbltyuui.hidden = !state.lbltyuui.visible;
     }
+    const alerting = state.form1.timer2Enabled && (state.lbltyuui.visible || !this.warningAlert.hidden);
+    if (alerting && this.warningAlert.hidden) this.warningAlert.textContent = state.lbltyuui.caption;
+    if (alerting === this.warningAlert.hidden) this.warningAlert.hidden = !alerting;
     if (changes.timeLabel) {
       this.lbltime.textContent = state.lbltime.caption;
       this.pictokei.setAttribute('aria-label', state.lbltime.caption || '00:00');

@@ -132,7 +132,7 @@ test('a second card with another answer is refused and the first stays chosen', 
   await context.close();
 });
 
-test('a card blocked on both sides raises the warning, an alert that blinks four times', async () => {
+test('a card blocked on both sides raises the warning, blinking four times and told once as an alert', async () => {
   const { page, errors, context } = await startGame();
   // On a full board the blocked cards lie under the upper tiers: take pairs
   // until one shows.
@@ -151,10 +151,15 @@ test('a card blocked on both sides raises the warning, an alert that blinks four
   assert.equal((await page.$eval(`[data-card="${blocked}"]`, (e) => e.style.color)), 'rgb(192, 192, 192)');
   await pressCard(page, blocked);
   const shown = [];
-  while (await hooks(page, 'tick', 'timer2')) shown.push(await page.isVisible('#lbltyuui'));
+  const alerts = [];
+  const alert = page.getByRole('alert');
+  while (await hooks(page, 'tick', 'timer2')) {
+    shown.push(await page.isVisible('#lbltyuui'));
+    alerts.push(await alert.count() === 1 ? await alert.textContent() : null);
+  }
   assert.deepEqual(shown, [true, false, true, false, true, false, true, false, false]);
   assert.equal(await page.textContent('#lbltyuui'), 'そのカードはえらべません');
-  assert.equal(await page.getAttribute('#lbltyuui', 'role'), 'alert');
+  assert.deepEqual(alerts, [...new Array(8).fill('そのカードはえらべません'), null]);
   assert.deepEqual(await differencesFromCore(page), []);
   assert.deepEqual(errors, []);
   await context.close();
