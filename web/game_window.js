@@ -15,7 +15,7 @@ const fonts = {
 };
 // The Gothic face's line height, in ems.
 const linePitch = 1.0;
-export const boxBackground = 0xf0f0f0;
+export const boxBackground = 0xefefef;
 
 export class GameWindow {
   constructor(root, core) {

@@ -96,7 +96,7 @@ test('the clock box keeps its hands crisp: every pixel of the face is one of its
   await hooks(page, 'setClock', 36000 + 17);
   await hooks(page, 'tick', 'timer3');
   const { pixels } = await hooks(page, 'clockPixels');
-  const palette = new Set([0xf0f0f0, 0x000000, 0x0000ff, 0x808080, 0x00ff00, 0xffffff].map(opaque));
+  const palette = new Set([0xefefef, 0x000000, 0x0000ff, 0x808080, 0x00ff00, 0xffffff].map(opaque));
   assert.deepEqual([...new Set(pixels)].filter((p) => !palette.has(p)), []);
   // What the canvas shows is the image drawn: no smoothing on the way.
   const shown = await page.evaluate(() => {
