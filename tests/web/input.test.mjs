@@ -121,7 +121,7 @@ for (const screen of screens) {
   });
 }
 
-test('the board shows no context menu, selects no text and neither scrolls nor zooms by touch', async () => {
+test('the board shows no context menu, selects no text, neither scrolls nor zooms by touch, and takes a pen', async () => {
   const { page, context } = await openGame(browser, server.url, { hasTouch: true, isMobile: true,
     viewport: { width: 844, height: 390 }, deviceScaleFactor: 3 });
   await page.click('#mnugame');
@@ -138,6 +138,17 @@ test('the board shows no context menu, selects no text and neither scrolls nor z
   assert.deepEqual(styles, { select: 'none', touch: 'none', body: 'none' });
   const viewport = await page.$eval('meta[name=viewport]', (m) => m.content);
   assert.match(viewport, /user-scalable=no/);
+  // A pen's tip is a left press, a second finger on the glass none.
+  const free = (await hooks(page, 'state')).lbl5.findIndex((card) => card.status === 'takeable');
+  const press = (pointerType, isPrimary) => page.$eval(`[data-card="${free}"]`, (card, [pointerType, isPrimary]) => {
+    const box = card.getBoundingClientRect();
+    card.dispatchEvent(new PointerEvent('pointerdown', { bubbles: true, cancelable: true, button: 0, pointerType,
+      isPrimary, clientX: box.left + box.width / 2, clientY: box.bottom - 2 }));
+  }, [pointerType, isPrimary]);
+  await press('touch', false);
+  assert.equal((await hooks(page, 'state')).lbl5[free].status, 'takeable');
+  await press('pen', true);
+  assert.equal((await hooks(page, 'state')).lbl5[free].status, 'chosen');
   await context.close();
 });
 
