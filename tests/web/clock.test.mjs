@@ -1,19 +1,10 @@
 // The clock box at device resolution: after any tick exactly one second hand
 // and one minute hand show, and an erased hand leaves exactly the face.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, openGame, hooks, testSite } from './harness.mjs';
+import { openGame, hooks, testSite, sharedBrowser } from './harness.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(testSite);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = sharedBrowser(testSite);
 
 const face = 0x808080;
 const white = 0xffffff;
@@ -59,7 +50,7 @@ function discPixels({ width, pixels, k }, second, minute) {
 
 for (const dpr of [1, 2, 3]) {
   test(`at device pixel ratio ${dpr} every tick leaves one second hand, one minute hand and the bare face`, async () => {
-    const { page, errors, context } = await openGame(browser, server.url, {
+    const { page, errors, context } = await openGame(shared.browser, shared.server.url, {
       viewport: { width: 1280, height: 800 }, deviceScaleFactor: dpr,
     });
     await page.click('#mnugame');
@@ -91,7 +82,7 @@ for (const dpr of [1, 2, 3]) {
 }
 
 test('the clock box keeps its hands crisp: every pixel of the face is one of its colours', async () => {
-  const { page, context } = await openGame(browser, server.url, { deviceScaleFactor: 2 });
+  const { page, context } = await openGame(shared.browser, shared.server.url, { deviceScaleFactor: 2 });
   await page.click('#mnugame');
   await hooks(page, 'setClock', 36000 + 17);
   await hooks(page, 'tick', 'timer3');

@@ -1,26 +1,17 @@
 // The game window played through the page: the deal, choosing and cancelling,
 // pairs taken and refused, the warning, a whole game and the return.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, openGame, hooks, testSite } from './harness.mjs';
+import { openGame, hooks, testSite, sharedBrowser } from './harness.mjs';
 import { answerOf, takeablePair, pressCard, tickUntilStopped, differencesFromCore, visiblePoint } from './board.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(testSite);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = sharedBrowser(testSite);
 
 const tierOf = (card) => (card <= 21 ? 0 : card <= 42 ? 1 : card <= 56 ? 2 : 3);
 const tierBackgrounds = ['rgb(128, 0, 0)', 'rgb(0, 128, 128)', 'rgb(128, 128, 0)', 'rgb(128, 0, 128)'];
 
 async function startGame(options) {
-  const opened = await openGame(browser, server.url, options);
+  const opened = await openGame(shared.browser, shared.server.url, options);
   await opened.page.click('#mnugame');
   return opened;
 }
@@ -178,7 +169,7 @@ async function playOut(page) {
 }
 
 test('a whole game played to the end stops the stopwatch at the time it took', async () => {
-  const { page, errors, context } = await openGame(browser, server.url, { seconds: 36000, seed: 7 });
+  const { page, errors, context } = await openGame(shared.browser, shared.server.url, { seconds: 36000, seed: 7 });
   let cleared = false;
   // Not every deal can be cleared by taking the first pair seen: deal again.
   for (let attempt = 0; !cleared && attempt < 30; ++attempt) {

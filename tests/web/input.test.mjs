@@ -1,20 +1,11 @@
 // The game window at any size and pixel ratio, pressed by mouse, touch and
 // keyboard: every press reaches the topmost control.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, openGame, hooks, testSite } from './harness.mjs';
+import { openGame, hooks, testSite, sharedBrowser } from './harness.mjs';
 import { visiblePoint, pressCard, differencesFromCore } from './board.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(testSite);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = sharedBrowser(testSite);
 
 const screens = [
   { name: 'phone', viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
@@ -80,7 +71,7 @@ function topmostMismatches() {
 for (const screen of screens) {
   test(`on a ${screen.name} the board fits, centred and sharp, and presses reach the topmost card`, async () => {
     const { name, ...options } = screen;
-    const { page, errors, context } = await openGame(browser, server.url, options);
+    const { page, errors, context } = await openGame(shared.browser, shared.server.url, options);
     await page.click('#mnugame');
     const { width, height } = screen.viewport;
     const dpr = screen.deviceScaleFactor;
@@ -122,7 +113,7 @@ for (const screen of screens) {
 }
 
 test('the board shows no context menu, selects no text, neither scrolls nor zooms by touch, and takes a pen', async () => {
-  const { page, context } = await openGame(browser, server.url, { hasTouch: true, isMobile: true,
+  const { page, context } = await openGame(shared.browser, shared.server.url, { hasTouch: true, isMobile: true,
     viewport: { width: 844, height: 390 }, deviceScaleFactor: 3 });
   await page.click('#mnugame');
   const prevented = await page.$eval('[data-card="57"]', (card) => {
@@ -153,7 +144,7 @@ test('the board shows no context menu, selects no text, neither scrolls nor zoom
 });
 
 test('the keyboard walks the cards on the board in reading order, presses, and cancels as on the desktop', async () => {
-  const { page, errors, context } = await openGame(browser, server.url);
+  const { page, errors, context } = await openGame(shared.browser, shared.server.url);
   await page.click('#mnugame');
   const focused = () => page.evaluate(() => {
     const e = document.activeElement;

@@ -1,19 +1,10 @@
 // The three windows: one shown at a time, the menu bar, the instructions,
 // and the end of the program.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, openGame, hooks, testSite } from './harness.mjs';
+import { openGame, hooks, testSite, sharedBrowser } from './harness.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(testSite);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = sharedBrowser(testSite);
 
 const shownWindows = (page) => page.$$eval('section.window:not([hidden])', (sections) => sections.map((s) => s.id));
 
@@ -41,7 +32,7 @@ const instructionLines = [
 ];
 
 test('the page opens on the menu window alone, its caption the page title and its items a menu bar', async () => {
-  const { page, errors, context } = await openGame(browser, server.url);
+  const { page, errors, context } = await openGame(shared.browser, shared.server.url);
   assert.deepEqual(await shownWindows(page), ['main']);
   assert.equal(await page.title(), 'ぱむろこ');
   assert.equal(await page.textContent('#main .title-bar'), 'ぱむろこ');
@@ -52,7 +43,7 @@ test('the page opens on the menu window alone, its caption the page title and it
 });
 
 test('every move between the windows leaves exactly one shown', async () => {
-  const { page, errors, context } = await openGame(browser, server.url);
+  const { page, errors, context } = await openGame(shared.browser, shared.server.url);
   const moves = [
     ['#mnuasobikata', ['form2'], 'あそびかた'],
     ['#command1', ['main'], 'ぱむろこ'],
@@ -71,7 +62,7 @@ test('every move between the windows leaves exactly one shown', async () => {
 });
 
 test('the instructions are the twenty lines, built once, with わかりました a button', async () => {
-  const { page, context } = await openGame(browser, server.url);
+  const { page, context } = await openGame(shared.browser, shared.server.url);
   for (let visit = 0; visit < 2; ++visit) {
     await page.click('#mnuasobikata');
     const text = await page.textContent('#lbl1');
@@ -82,7 +73,7 @@ test('the instructions are the twenty lines, built once, with わかりました
 });
 
 test('おわり ends the program: a closing screen, no timer, no handler, and a way to start again', async () => {
-  const { page, errors, context } = await openGame(browser, server.url);
+  const { page, errors, context } = await openGame(shared.browser, shared.server.url);
   // A game left through もとにもどす keeps its stopwatch running.
   await page.click('#mnugame');
   await page.click('#lblmoto');

@@ -2,21 +2,12 @@
 // with every button anywhere on the board, taps, the labels, the menu, the
 // instructions, ticks with the clock moving on, and changes of window size.
 // The page must never log an error and must always show the core's state.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, openGame, hooks, testSite } from './harness.mjs';
+import { openGame, hooks, testSite, sharedBrowser } from './harness.mjs';
 import { differencesFromCore, takeablePair, visiblePoint } from './board.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(testSite);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = sharedBrowser(testSite);
 
 // A small seeded generator, so that a failing run can be repeated.
 function generator(seed) {
@@ -35,7 +26,7 @@ const seed = Number(process.env.PAMUROKO_RANDOM_SEED ?? 20261220);
 test(`${events} random events leave the page showing exactly the core's state, with no error`, async () => {
   const random = generator(seed);
   const pick = (list) => list[Math.floor(random() * list.length)];
-  const { page, errors, context } = await openGame(browser, server.url, { hasTouch: true, seed });
+  const { page, errors, context } = await openGame(shared.browser, shared.server.url, { hasTouch: true, seed });
   let seconds = 36000;
   const sizes = [[1024, 768], [844, 390], [1920, 1080], [600, 800]];
   const clickIfShown = async (selector) => {

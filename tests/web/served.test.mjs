@@ -1,20 +1,11 @@
 // The site as served to players: no test hooks, the real clock and timers,
 // and the game starting with the network gone after a first visit.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, openPage, servedSite } from './harness.mjs';
+import { serve, openPage, servedSite, sharedBrowser } from './harness.mjs';
 import { answerOf, visiblePoint } from './board.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(servedSite);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = sharedBrowser(servedSite);
 
 // Two cards the page describes as takeable, with the same answer.
 const describedPair = (page) => page.evaluate(() => {
@@ -29,7 +20,7 @@ const describedPair = (page) => page.evaluate(() => {
 });
 
 test('a normal visit has no way to drive the clock or the timers', async () => {
-  const { page, errors, context } = await openPage(browser, server.url);
+  const { page, errors, context } = await openPage(shared.browser, shared.server.url);
   assert.equal(await page.evaluate(() => typeof window.__pamuroko), 'undefined');
   const hooks = await page.evaluate(() => fetch('./test_hooks.js').then((r) => r.status));
   assert.equal(hooks, 404);
@@ -38,7 +29,7 @@ test('a normal visit has no way to drive the clock or the timers', async () => {
 });
 
 test('on the real timers the stopwatch runs and a taken pair flies away', async () => {
-  const { page, errors, context } = await openPage(browser, server.url);
+  const { page, errors, context } = await openPage(shared.browser, shared.server.url);
   await page.click('#mnugame');
   await page.waitForFunction(() => document.getElementById('lbltime').textContent === '00:01', null,
     { timeout: 5000 });
@@ -55,12 +46,12 @@ test('on the real timers the stopwatch runs and a taken pair flies away', async 
 });
 
 test('after one visit the game starts with the network gone', async () => {
-  const { page, errors, context } = await openPage(browser, server.url);
+  const { page, errors, context } = await openPage(shared.browser, shared.server.url);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.reload();
   await page.waitForSelector('html[data-ready="true"]');
   assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
-  server.setOnline(false);
+  shared.server.setOnline(false);
   await context.setOffline(true);
   try {
     await page.reload();
@@ -78,7 +69,7 @@ test('after one visit the game starts with the network gone', async () => {
     assert.ok(fonts.some((family) => family.includes('Pamuroko Gothic')), fonts.join());
     assert.deepEqual(errors, []);
   } finally {
-    server.setOnline(true);
+    shared.server.setOnline(true);
     await context.close();
   }
 });
@@ -86,7 +77,7 @@ test('after one visit the game starts with the network gone', async () => {
 test('the site works from a folder of a host, not only from its root', async () => {
   const nested = await serve(servedSite, '/schools/class-2/pamuroko/');
   try {
-    const { page, errors, context } = await openPage(browser, `${nested.url}schools/class-2/pamuroko/`);
+    const { page, errors, context } = await openPage(shared.browser, `${nested.url}schools/class-2/pamuroko/`);
     await page.click('#mnugame');
     assert.equal(await page.$$eval('.card:not([hidden])', (cards) => cards.length), 64);
     assert.deepEqual(errors, []);
@@ -97,7 +88,7 @@ test('the site works from a folder of a host, not only from its root', async () 
 });
 
 test('the manifest makes the page installable under its name', async () => {
-  const { page, context } = await openPage(browser, server.url);
+  const { page, context } = await openPage(shared.browser, shared.server.url);
   const manifest = await page.evaluate(() => fetch(document.querySelector('link[rel=manifest]').href).then((r) => r.json()));
   assert.equal(manifest.name, 'ぱむろこ');
   assert.equal(manifest.display, 'standalone');
