@@ -179,7 +179,7 @@ export class GameWindow {
       this.lbltime.textContent = state.lbltime.caption;
       this.pictokei.setAttribute('aria-label', state.lbltime.caption || '00:00');
     }
-    this.pictokei.hidden = !state.form1.pictokeiVisible;
+    if (this.pictokei.hidden === state.form1.pictokeiVisible) this.pictokei.hidden = !state.form1.pictokeiVisible;
     if (changes.clockBox) this.raster.show(state.clockPainted);
   }
 

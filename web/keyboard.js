@@ -122,8 +122,10 @@ export class GameKeyboard {
     const active = document.activeElement;
     const target = card >= 0 ? this.game.cards[card]
       : [this.game.label1, this.game.lblmoto].includes(active) ? active : null;
-    this.ring.hidden = !this.keyboardInUse || !target || target.hidden;
-    if (this.ring.hidden) return;
-    for (const side of ['left', 'top', 'width', 'height']) this.ring.style[side] = target.style[side];
+    const hidden = !this.keyboardInUse || !target || target.hidden;
+    if (this.ring.hidden !== hidden) this.ring.hidden = hidden;
+    if (hidden) return;
+    for (const side of ['left', 'top', 'width', 'height'])
+      if (this.ring.style[side] !== target.style[side]) this.ring.style[side] = target.style[side];
   }
 }

@@ -98,3 +98,28 @@ test('the clock box keeps its hands crisp: every pixel of the face is one of its
   assert.deepEqual(shown, pixels);
   await context.close();
 });
+
+test('a stopwatch tick touches the clock box and the time label, nothing else', async () => {
+  const { page, context } = await openGame(shared.browser, shared.server.url);
+  await page.click('#mnugame');
+  // With the keyboard's focus ring showing, too.
+  await page.keyboard.press('Tab');
+  await hooks(page, 'setClock', 36000 + 1);
+  await hooks(page, 'tick', 'timer3');
+  const touched = await page.evaluate(() => {
+    const seen = new Set();
+    const observer = new MutationObserver((records) => {
+      for (const r of records) seen.add(`${(r.target.id || r.target.parentElement?.id) ?? '?'} ${r.type} ${r.attributeName ?? ''}`.trim());
+    });
+    observer.observe(document.body, { subtree: true, childList: true, attributes: true, characterData: true });
+    window.__pamuroko.setClock(36000 + 2);
+    window.__pamuroko.tick('timer3');
+    window.__pamuroko.tick('timer3');
+    const records = observer.takeRecords();
+    observer.disconnect();
+    for (const r of records) seen.add(`${(r.target.id || r.target.parentElement?.id) ?? '?'} ${r.type} ${r.attributeName ?? ''}`.trim());
+    return [...seen].sort();
+  });
+  assert.deepEqual(touched, ['lbltime childList', 'pictokei attributes aria-label']);
+  await context.close();
+});
