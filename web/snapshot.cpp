@@ -46,7 +46,8 @@ void writeSnapshot(std::vector<std::int32_t>& out, const App& app, const Changes
   const Form1State& s = app.form1().state();
   out.push_back(flags(
       {s.timer1Enabled, s.timer2Enabled, s.timer3Enabled, s.pictokeiVisible, s.lbltyuui.visible, s.lbltime.visible}));
-  for (std::int16_t v : {s.joutai, s.ichimaime, s.nimaime, s.kotae, s.kesimaisuu, s.tenmetu}) out.push_back(v);
+  out.push_back(static_cast<std::int32_t>(s.joutai));
+  for (std::int16_t v : {s.ichimaime, s.nimaime, s.kotae, s.kesimaisuu, s.tenmetu}) out.push_back(v);
   out.push_back(static_cast<std::int32_t>(s.foreColour));
 
   for (int i = 0; i < cardCount; ++i) {
