@@ -81,7 +81,16 @@ export class Core {
       shadowColour: next() };
     const cardLeft = Array.from({ length: cardCount }, next);
     const rightShadowLeft = Array.from({ length: cardCount }, next);
-    return { client, ...controls, ...sizes, cardLeft, rightShadowLeft };
+    const colours = () => ({ background: next(), text: next() });
+    const font = () => ({ face: ['gothic', 'mincho'][next()], points: next() / 100, italic: next() === 1,
+      bold: next() === 1 });
+    const labelColours = { label1: colours(), lbltyuui: colours(), lbltime: colours(), lblmoto: colours(),
+      card: colours() };
+    const fonts = { form1: font(), label1: font(), lbltime: font(), card: font() };
+    const form2 = { client: rect(), backColour: next(), lbl1: rect(), lbl1Colours: colours(), lbl1Font: font(),
+      command1: rect(), command1Font: font() };
+    const main = { client: rect(), menuFont: font() };
+    return { client, ...controls, ...sizes, cardLeft, rightShadowLeft, colours: labelColours, fonts, form2, main };
   }
 
   instructions() {

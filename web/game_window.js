@@ -6,15 +6,8 @@ import { place, cssColour } from './twip_scale.js';
 import { ClockRaster } from './clock_raster.js';
 import { spokenProblem, spokenStatus } from './card_speech.js';
 import { cardCount } from './core.js';
+import { applyFont, applyColours, linePitch } from './label_style.js';
 
-const fonts = {
-  window: 14.25,
-  card: 27.75,
-  label1: 12,
-  lbltime: 15.75,
-};
-// The Gothic face's line height, in ems.
-const linePitch = 1.0;
 export const boxBackground = 0xefefef;
 
 export class GameWindow {
@@ -27,6 +20,7 @@ export class GameWindow {
     const board = this.frame.client;
     board.classList.add('board');
     board.style.setProperty('--shadow', cssColour(layout.shadowColour));
+    board.style.setProperty('--card-weight', layout.fonts.card.bold ? 'bold' : 'normal');
     this.board = board;
     this.cards = [];
     this.bottomShadows = [];
@@ -76,6 +70,9 @@ export class GameWindow {
     this.warningAlert.hidden = true;
     this.lblmoto = label('lblmoto', 'lblmoto', 'もとにもどす', 'button');
     board.append(this.label1, this.lbltyuui, this.lblmoto);
+    applyColours(this.label1, layout.colours.label1);
+    applyColours(this.lbltyuui, layout.colours.lbltyuui);
+    applyColours(this.lblmoto, layout.colours.lblmoto);
     for (let i = 1; i < cardCount; ++i)
       board.append(shadow(this.bottomShadows, i, 'bottom'), shadow(this.rightShadows, i, 'right'), card(i));
     this.lbltime = label('lbltime', 'lbltime', '');
@@ -85,6 +82,7 @@ export class GameWindow {
     this.pictokei.setAttribute('aria-roledescription', 'ストップウオッチ');
     this.pictokei.setAttribute('aria-label', '00:00');
     board.append(this.lbltime, this.pictokei, this.warningAlert);
+    applyColours(this.lbltime, layout.colours.lbltime);
     for (const button of [this.label1, this.lblmoto]) button.tabIndex = -1;
     this.raster = new ClockRaster(this.pictokei, core);
   }
@@ -99,21 +97,16 @@ export class GameWindow {
     this.scale = scale;
     const border = `${scale.borderPx()}px`;
     for (const element of this.board.querySelectorAll('.bordered')) element.style.borderWidth = border;
-    const setFont = (element, points) => {
-      element.style.fontSize = `${scale.fontPx(points)}px`;
-      element.style.lineHeight = `${scale.fontPx(points) * linePitch}px`;
-    };
     const l = this.layout;
-    place(this.label1, scale.rect(l.label1));
-    setFont(this.label1, fonts.label1);
-    place(this.lbltyuui, scale.rect(l.lbltyuui));
-    setFont(this.lbltyuui, fonts.window);
-    place(this.lblmoto, scale.rect(l.lblmoto));
-    setFont(this.lblmoto, fonts.window);
-    place(this.lbltime, scale.rect(l.lbltime));
-    setFont(this.lbltime, fonts.lbltime);
-    this.board.style.setProperty('--card-font', `${scale.fontPx(fonts.card)}px`);
-    this.board.style.setProperty('--card-line', `${scale.fontPx(fonts.card) * linePitch}px`);
+    // A label without a font of its own shows the window's.
+    for (const [label, place_, font] of [[this.label1, l.label1, l.fonts.label1], [this.lbltyuui, l.lbltyuui, l.fonts.form1],
+      [this.lblmoto, l.lblmoto, l.fonts.form1], [this.lbltime, l.lbltime, l.fonts.lbltime]]) {
+      place(label, scale.rect(place_));
+      applyFont(label, font, scale);
+    }
+    const cardFont = l.fonts.card;
+    this.board.style.setProperty('--card-font', `${scale.fontPx(cardFont.points)}px`);
+    this.board.style.setProperty('--card-line', `${scale.fontPx(cardFont.points) * linePitch}px`);
     for (let i = 0; i < cardCount; ++i) {
       this.placeCard(i);
       this.placeShadow(this.bottomShadows[i], this.bottomShadowPlace(i));

@@ -1,19 +1,17 @@
 // The instructions window: the text the core built at its first load, and
 // its one button back to the menu.
 import { WindowFrame } from './window_frame.js';
-import { place } from './twip_scale.js';
-
-const client = { width: 7425, height: 5820 };
-const lbl1Place = { left: 210, top: 210, width: 6945, height: 4845 };
-const command1Place = { left: 2730, top: 5250, width: 1800, height: 330 };
-const lbl1Points = 11.25;
-const command1Points = 9.75;
+import { place, cssColour } from './twip_scale.js';
+import { applyFont, applyColours } from './label_style.js';
 
 export class InstructionsWindow {
-  constructor(root, { command1 }) {
+  // The layout is the core's, of this window.
+  constructor(root, layout, { command1 }) {
+    this.layout = layout;
     this.frame = new WindowFrame(root, {
-      id: 'form2', caption: 'あそびかた', clientWidth: client.width, clientHeight: client.height,
+      id: 'form2', caption: 'あそびかた', clientWidth: layout.client.width, clientHeight: layout.client.height,
     });
+    this.frame.client.style.backgroundColor = cssColour(layout.backColour);
     this.lbl1 = document.createElement('div');
     this.lbl1.className = 'label bordered instructions-text';
     this.lbl1.id = 'lbl1';
@@ -23,6 +21,7 @@ export class InstructionsWindow {
     this.command1.textContent = 'わかりました';
     this.command1.addEventListener('click', command1);
     this.frame.client.append(this.lbl1, this.command1);
+    applyColours(this.lbl1, layout.lbl1Colours);
     // Enter and Escape answer the button, wherever the focus is.
     document.addEventListener('keydown', (event) => {
       if (!this.frame.visible || !['Enter', 'Escape'].includes(event.key) || event.repeat) return;
@@ -38,11 +37,12 @@ export class InstructionsWindow {
 
   fit(width, height, dpr) {
     const scale = this.frame.fit(width, height, dpr);
-    place(this.lbl1, scale.rect(lbl1Place));
+    const l = this.layout;
+    place(this.lbl1, scale.rect(l.lbl1));
     this.lbl1.style.borderWidth = `${scale.borderPx()}px`;
-    this.lbl1.style.fontSize = `${scale.fontPx(lbl1Points)}px`;
-    place(this.command1, scale.rect(command1Place));
-    this.command1.style.fontSize = `${scale.fontPx(command1Points)}px`;
+    applyFont(this.lbl1, l.lbl1Font, scale);
+    place(this.command1, scale.rect(l.command1));
+    applyFont(this.command1, l.command1Font, scale);
     return scale;
   }
 }

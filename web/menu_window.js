@@ -2,13 +2,19 @@
 // at once.
 import { WindowFrame } from './window_frame.js';
 import { place } from './twip_scale.js';
+import { applyFont } from './label_style.js';
 
+// The menu window's client size and the menu bar's font, as the core's
+// layout has them, known here too so that the window shows before the
+// core has loaded (the style sheet knows them as well).
 const client = { width: 6975, height: 5730 };
 const menuBarTwips = 330;
-const menuFontPoints = 9;
+const menuFont = { face: 'gothic', points: 9, italic: false, bold: false };
 
 export class MenuWindow {
   constructor(root, { asobikata, game, end }) {
+    this.client = client;
+    this.font = menuFont;
     this.frame = new WindowFrame(root, {
       id: 'main', caption: 'ぱむろこ', clientWidth: client.width, clientHeight: client.height, menuBarTwips,
     });
@@ -50,11 +56,20 @@ export class MenuWindow {
     this.items[to].focus();
   }
 
+  // The core's layout of this window, once the core is there.
+  useLayout({ client: size, menuFont: font }) {
+    this.client = size;
+    this.font = font;
+    this.frame.clientWidth = size.width;
+    this.frame.clientHeight = size.height;
+    this.fittedTo = null;
+  }
+
   fit(width, height, dpr) {
     const scale = this.frame.fit(width, height, dpr);
     const top = this.frame.clientTop - scale.px(menuBarTwips);
-    place(this.menuBar, { left: 0, top, width: scale.px(client.width), height: scale.px(menuBarTwips) });
-    this.menuBar.style.fontSize = `${scale.fontPx(menuFontPoints)}px`;
+    place(this.menuBar, { left: 0, top, width: scale.px(this.client.width), height: scale.px(menuBarTwips) });
+    applyFont(this.menuBar, this.font, scale);
     this.menuBar.style.setProperty('--item-padding', `${scale.px(105)}px`);
     return scale;
   }

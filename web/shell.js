@@ -37,6 +37,7 @@ export class Shell {
     this.root = root;
     this.timers = new Timers((name) => this.tick(name));
     this.menu = menu;
+    menu.useLayout(core.layout().main);
     this.state = core.run(Event.none);
     this.viewport = null;
     window.addEventListener('resize', () => this.fitShown());
@@ -127,7 +128,8 @@ export class Shell {
 
   instructionsMade() {
     if (this.instructions) return this.instructions;
-    this.instructions = new InstructionsWindow(this.root, { command1: () => this.forward(Event.command1Click) });
+    this.instructions = new InstructionsWindow(this.root, this.core.layout().form2,
+      { command1: () => this.forward(Event.command1Click) });
     this.instructions.setCaption(this.core.instructions());
     return this.instructions;
   }

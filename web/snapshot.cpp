@@ -1,5 +1,7 @@
 #include "snapshot.h"
 
+#include <cmath>
+
 #include "card_status.h"
 #include "card_visibility.h"
 #include "layout.h"
@@ -80,6 +82,31 @@ void writeLayout(std::vector<std::int32_t>& out) {
                          layout::bottomShadowHeight, static_cast<std::int32_t>(layout::shadowColour)});
   for (int i = 0; i < cardCount; ++i) out.push_back(layout::cardLeft(i));
   for (int i = 0; i < cardCount; ++i) out.push_back(layout::rightShadowLeft(i));
+
+  const auto colours = [&out](const LabelColours& c) {
+    out.insert(out.end(), {static_cast<std::int32_t>(c.background), static_cast<std::int32_t>(c.text)});
+  };
+  const auto font = [&out](const FontSpec& f) {
+    out.insert(out.end(), {static_cast<std::int32_t>(f.face), static_cast<std::int32_t>(std::lround(f.points * 100)),
+                           f.italic ? 1 : 0, f.bold ? 1 : 0});
+  };
+  const auto rect = [&out](const Rect& r) { out.insert(out.end(), {r.left, r.top, r.width, r.height}); };
+  for (const LabelColours& c :
+       {layout::label1Colours, layout::lbltyuuiColours, layout::lbltimeColours, layout::lblmotoColours,
+        LabelColours{layout::cardDesignBackground, layout::cardDesignText}})
+    colours(c);
+  for (const FontSpec& f : {layout::form1Font, layout::label1Font, layout::lbltimeFont, layout::cardFont}) font(f);
+
+  rect(layout::form2Client);
+  out.push_back(static_cast<std::int32_t>(layout::form2BackColour));
+  rect(layout::lbl1);
+  colours(layout::lbl1Colours);
+  font(layout::lbl1Font);
+  rect(layout::command1);
+  font(layout::command1Font);
+
+  rect(layout::mainClient);
+  font(layout::menuFont);
 }
 
 }  // namespace pamuroko::web

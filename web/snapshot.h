@@ -38,9 +38,12 @@ struct PaintedArea {
 };
 void writeSnapshot(std::vector<std::int32_t>& out, const App& app, const Changes& changes, PaintedArea painted);
 
-// The game window's design layout, in the order web/core.js reads it: the
-// client size, the five single controls, the card and shadow sizes and the
-// shadow colour, then each card's left edge and its right shadow's.
+// The three windows' design layout, in the order web/core.js reads it: the
+// game window's client size, its five single controls, the card and shadow
+// sizes and the shadow colour, each card's left edge and its right
+// shadow's, the labels' and the cards' colours and fonts; then the
+// instructions window's and the menu window's. A font is its face, its
+// points times 100, italic and bold.
 void writeLayout(std::vector<std::int32_t>& out);
 
 }  // namespace pamuroko::web
