@@ -1,15 +1,23 @@
 #include "game_window.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QWindow>
+#include <algorithm>
 
 #include "card_speech.h"
+#include "card_visibility.h"
 #include "clock_view.h"
+#include "focus_ring.h"
 #include "fonts.h"
+#include "form1.h"
+#include "keyboard_focus.h"
 #include "label_box.h"
 #include "qt_values.h"
 #include "shadow_box.h"
+#include "spoken_alert.h"
 #include "twip_scale.h"
 
 namespace pamuroko::ui {
@@ -23,14 +31,13 @@ const FontSpec& cardFont = layout::cardFont;
 const FontSpec& label1Font = layout::label1Font;
 const FontSpec& lbltimeFont = layout::lbltimeFont;
 
-Rect cardPlace(int index, const Card& card) {
-  return Rect{layout::cardLeft(index), card.top, layout::cardWidth, card.height};
-}
-Rect bottomShadowPlace(int index, const Shadow& shadow) {
-  return Rect{layout::cardLeft(index), shadow.top, layout::cardWidth, layout::bottomShadowHeight};
-}
-Rect rightShadowPlace(int index, const Shadow& shadow) {
-  return Rect{layout::rightShadowLeft(index), shadow.top, layout::rightShadowWidth, layout::rightShadowHeight};
+// The focus ring's white band, in twips: three pixels at 96 dpi.
+constexpr int ringBandTwips = 45;
+
+// Tells assistive technology that a card came into sight or went out of it.
+void tellShowing(QWidget* card, bool showing) {
+  QAccessibleEvent event(card, showing ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+  QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace
@@ -53,6 +60,7 @@ GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas) :
                                   QAccessible::Button};
   const auto makeCard = [&](int i) {
     cards_[at(i)] = new LabelBox(cardStyle, board_);
+    cards_[at(i)]->setFocusPolicy(Qt::ClickFocus);
     connect(cards_[at(i)], &LabelBox::pressed, this, [this, i](int button) { emit cardPressed(i, button); });
   };
   std::size_t next = 0;
@@ -73,9 +81,10 @@ GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas) :
                        Qt::AlignHCenter, false, QAccessible::Button},
                       label1Font);
   label1_->setCaption(QStringLiteral("とりけし"));
+  // Assistive technology hears the warning from its alert, not from the blinking label.
   lbltyuui_ = makeLabel(layout::lbltyuui,
                         {toQColor(layout::lbltyuuiColours.background), toQColor(layout::lbltyuuiColours.text), true,
-                         Qt::AlignLeft, true, QAccessible::AlertMessage},
+                         Qt::AlignLeft, true},
                         windowFont);
   lblmoto_ = makeLabel(layout::lblmoto,
                        {toQColor(layout::lblmotoColours.background), toQColor(layout::lblmotoColours.text), true,
@@ -92,7 +101,23 @@ GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas) :
                         Qt::AlignHCenter, false},
                        lbltimeFont);
   pictokei_ = new ClockView(clockCanvas, board_);
-  pictokei_->setAccessibleDescription(QStringLiteral("ストップウオッチ"));
+  // The clock tells the elapsed time when asked. The time label, which
+  // repeats it, is named once, so that its caption's change every second is
+  // not sent as a new name.
+  pictokei_->setAccessibleName(QStringLiteral("ストップウオッチ"));
+  lbltime_->setAccessibleName(pictokei_->accessibleName());
+  warningAlert_ = new SpokenAlert(board_);
+  warningAlert_->stackUnder(lbltyuui_);
+  focusRing_ = new FocusRing(board_);
+
+  label1_->setFocusPolicy(Qt::ClickFocus);
+  lblmoto_->setFocusPolicy(Qt::ClickFocus);
+  // A game starts with the focus on the window itself, on no card yet.
+  setFocusPolicy(Qt::StrongFocus);
+  installEventFilter(this);
+  board_->installEventFilter(this);
+  for (const PlacedLabel& placed : labels_) placed.label->installEventFilter(this);
+  for (LabelBox* card : cards_) card->installEventFilter(this);
   applyScale();
 }
 
@@ -123,6 +148,8 @@ void GameWindow::applyScale() {
     rightShadows_[at(i)]->setGeometry(scale_.rect(rightShadowPlaces_[at(i)]));
   }
   pictokei_->setGeometry(scale_.rect(layout::pictokei));
+  warningAlert_->setGeometry(lbltyuui_->geometry());
+  placeRing();
 }
 
 void GameWindow::showState(const Form1State& state) {
@@ -138,32 +165,223 @@ void GameWindow::showState(const Form1State& state) {
 
 void GameWindow::showChanges(const Form1State& state, const Changes& changes) {
   for (int i = 0; i < cardCount; ++i) {
-    if (changes.cards.test(at(i))) showCard(i, state.lbl5[at(i)]);
+    if (changes.cards.test(at(i))) showCard(state, i);
     if (changes.bottomShadows.test(at(i)))
-      showShadow(bottomShadows_[at(i)], bottomShadowPlaces_[at(i)], bottomShadowPlace(i, state.kage1[at(i)]),
+      showShadow(bottomShadows_[at(i)], bottomShadowPlaces_[at(i)], bottomShadowRect(state, i),
                  state.kage1[at(i)].visible);
     if (changes.rightShadows.test(at(i)))
-      showShadow(rightShadows_[at(i)], rightShadowPlaces_[at(i)], rightShadowPlace(i, state.kage2[at(i)]),
+      showShadow(rightShadows_[at(i)], rightShadowPlaces_[at(i)], rightShadowRect(state, i),
                  state.kage2[at(i)].visible);
   }
+  state_ = &state;
   if (changes.warningLabel) {
     lbltyuui_->setCaption(toQString(state.lbltyuui.caption));
     lbltyuui_->setVisible(state.lbltyuui.visible);
+    followWarning(state);
   }
   // Taking a pair frees its neighbours, whose state a screen reader tells.
   if (changes.cards.any()) describeCards(state);
-  if (changes.timeLabel) {
-    lbltime_->setCaption(toQString(state.lbltime.caption));
-    const QString elapsed = state.lbltime.caption.empty() ? QStringLiteral("00:00") : lbltime_->caption();
-    if (pictokei_->accessibleName() != elapsed) pictokei_->setAccessibleName(elapsed);
-  }
+  if (changes.cards.any() || changes.bottomShadows.any() || changes.rightShadows.any()) followBoard(state, isVisible());
+  if (changes.timeLabel) lbltime_->setCaption(toQString(state.lbltime.caption));
   pictokei_->setVisible(state.pictokeiVisible);
   if (changes.clockBox) pictokei_->update();
 }
 
-void GameWindow::showCard(int index, const Card& card) {
+QString GameWindow::elapsedTime() const {
+  return lbltime_->caption().isEmpty() ? QStringLiteral("00:00") : lbltime_->caption();
+}
+
+int GameWindow::cardIndex(const QObject* object) const {
+  const auto found = std::find(cards_.begin(), cards_.end(), object);
+  return found == cards_.end() ? -1 : static_cast<int>(found - cards_.begin());
+}
+
+void GameWindow::followBoard(const Form1State& state, bool told) {
+  for (int i = 0; i < cardCount; ++i) {
+    const bool showing = onBoard(state, i);
+    if (showing_.test(at(i)) == showing) continue;
+    showing_.set(at(i), showing);
+    if (told && cards_[at(i)]->isVisible()) tellShowing(cards_[at(i)], showing);
+  }
+  const int focused = focusedCard();
+  if (focused >= 0 && !cardShowing(focused)) {
+    const std::optional<int> replacing = cardReplacing(state, focused);
+    focusControl(replacing ? cards_[at(*replacing)] : lblmoto_);
+  }
+  placeRing();
+}
+
+void GameWindow::followWarning(const Form1State& state) {
+  // From the blink's first showing of the warning to the blink's end.
+  const bool alert = state.timer2Enabled && (state.lbltyuui.visible || !warningAlert_->isHidden());
+  if (alert && warningAlert_->isHidden()) {
+    if (warningAlert_->accessibleName() != lbltyuui_->caption()) warningAlert_->setAccessibleName(lbltyuui_->caption());
+    warningAlert_->show();
+  } else if (!alert) {
+    warningAlert_->hide();
+  }
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      if (keyPressed(*static_cast<QKeyEvent*>(event))) return true;
+      break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      showRing(false);
+      break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      placeRing();
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool GameWindow::keyPressed(const QKeyEvent& key) {
+  if (!state_) return false;
+  const Form1State& state = *state_;
+  const int card = focusedCard();
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  const auto press = [&](int button) {
+    // A key held down presses once.
+    if (key.isAutoRepeat()) return;
+    if (card >= 0) {
+      emit cardPressed(card, button);
+    } else if (button == buttons::left) {
+      QWidget* focused = focusWidget();
+      if (focused == label1_ || focused == lblmoto_) static_cast<LabelBox*>(focused)->activate();
+    }
+  };
+  const auto go = [&](Direction direction) {
+    if (card < 0)
+      focusCard(firstCard(state));
+    else
+      focusCard(cardInDirection(state, card, direction));
+  };
+  switch (key.key()) {
+    case Qt::Key_Tab:
+      if (modifiers != Qt::NoModifier) return false;
+      stepFocus(true);
+      break;
+    case Qt::Key_Backtab:
+      stepFocus(false);
+      break;
+    case Qt::Key_Left:
+      go(Direction::left);
+      break;
+    case Qt::Key_Right:
+      go(Direction::right);
+      break;
+    case Qt::Key_Up:
+      go(Direction::up);
+      break;
+    case Qt::Key_Down:
+      go(Direction::down);
+      break;
+    case Qt::Key_Home:
+      focusCard(firstCard(state));
+      break;
+    case Qt::Key_End:
+      focusCard(lastCard(state));
+      break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      press(buttons::left);
+      break;
+    case Qt::Key_Menu:
+      press(buttons::right);
+      break;
+    case Qt::Key_F10:
+      if (modifiers != Qt::ShiftModifier) return false;
+      press(buttons::right);
+      break;
+    case Qt::Key_Escape:
+      if (!key.isAutoRepeat()) label1_->activate();
+      break;
+    default:
+      return false;
+  }
+  showRing(true);
+  return true;
+}
+
+bool GameWindow::focusNextPrevChild(bool next) {
+  stepFocus(next);
+  return true;
+}
+
+void GameWindow::stepFocus(bool forward) {
+  if (!state_) return;
+  const int card = focusedCard();
+  QWidget* focused = focusWidget();
+  std::optional<int> to;
+  QWidget* otherwise = nullptr;
+  if (forward) {
+    if (card >= 0) {
+      to = nextCard(*state_, card);
+      otherwise = label1_;
+    } else if (focused == label1_) {
+      otherwise = lblmoto_;
+    } else {
+      to = firstCard(*state_);
+      otherwise = label1_;
+    }
+  } else {
+    if (card >= 0) {
+      to = previousCard(*state_, card);
+      otherwise = lblmoto_;
+    } else if (focused == lblmoto_) {
+      otherwise = label1_;
+    } else if (focused == label1_) {
+      to = lastCard(*state_);
+      otherwise = lblmoto_;
+    } else {
+      otherwise = lblmoto_;
+    }
+  }
+  focusControl(to ? cards_[at(*to)] : otherwise);
+}
+
+void GameWindow::focusCard(std::optional<int> card) {
+  if (card) focusControl(cards_[at(*card)]);
+}
+
+void GameWindow::focusControl(QWidget* control) {
+  control->setFocus(Qt::TabFocusReason);
+  placeRing();
+}
+
+int GameWindow::focusedCard() const { return cardIndex(focusWidget()); }
+
+void GameWindow::showRing(bool keyboardInUse) {
+  if (keyboardInUse_ == keyboardInUse) return;
+  keyboardInUse_ = keyboardInUse;
+  placeRing();
+}
+
+void GameWindow::placeRing() {
+  QWidget* focused = focusWidget();
+  const bool ringed = keyboardInUse_ && focused &&
+                      (cardIndex(focused) >= 0 || focused == label1_ || focused == lblmoto_) && focused->isVisible();
+  if (!ringed) {
+    focusRing_->hide();
+    return;
+  }
+  const int border = scale_.borderPixels();
+  focusRing_->ring(focused->geometry(), border, std::max(2, scale_.pixels(ringBandTwips)), border);
+  focusRing_->raise();
+  focusRing_->show();
+}
+
+void GameWindow::showCard(const Form1State& state, int index) {
+  const Card& card = state.lbl5[at(index)];
   LabelBox* label = cards_[at(index)];
-  cardPlaces_[at(index)] = cardPlace(index, card);
+  cardPlaces_[at(index)] = cardRect(state, index);
   label->setGeometry(scale_.rect(cardPlaces_[at(index)]));
   label->setCaption(toQString(card.caption));
   label->setBackground(toQColor(card.background));
@@ -193,6 +411,13 @@ void GameWindow::showEvent(QShowEvent* event) {
     screenWatched_ = true;
   }
   emit exposed();
+  // A game starts with the focus on the window and no ring. The cards that
+  // lie out of sight are told so again, as showing the window showed them all.
+  setFocus(Qt::OtherFocusReason);
+  keyboardInUse_ = false;
+  placeRing();
+  for (int i = 0; i < cardCount; ++i)
+    if (cards_[at(i)]->isVisible() && !cardShowing(i)) tellShowing(cards_[at(i)], false);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

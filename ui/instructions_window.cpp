@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 
 #include "fonts.h"
 #include "label_box.h"
@@ -33,6 +34,9 @@ InstructionsWindow::InstructionsWindow(const TwipScale& scale) : scale_(scale) {
   command1_ = new QPushButton(QStringLiteral("わかりました"), page_);
   // The button keeps the toolkit's own look, not the window's dark red.
   command1_->setPalette(QPalette());
+  // Enter and Escape answer the button, wherever the focus is.
+  for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+    connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, command1_, &QPushButton::click);
   applyScale();
 }
 

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QShortcut>
 
 #include "fonts.h"
 #include "twip_scale.h"
@@ -19,6 +20,11 @@ MenuWindow::MenuWindow(const TwipScale& scale) : scale_(scale) {
   game_ = menuBar()->addAction(QStringLiteral("ゲーム"));
   end_ = menuBar()->addAction(QStringLiteral("おわり"));
   setCentralWidget(new QWidget(this));
+  // F10 goes to the bar as Alt does, for those who know it from elsewhere.
+  connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+    menuBar()->setFocus(Qt::MenuBarFocusReason);
+    menuBar()->setActiveAction(asobikata_);
+  });
   move(scale.pixels(mainWindow.left), scale.pixels(mainWindow.top));
   applyScale();
   // The client area below the bar opens at its layout size.

@@ -1,20 +1,26 @@
-// What a screen reader learns about the game window and the menu: each card
-// a button named by its problem and telling whether it can be taken, the
-// labels, the clock, the menu items.
+// What a screen reader learns about the windows: each card a button named by
+// its problem and telling whether it can be taken, showing only while the
+// player can see it; the labels, the clock, the warning, the menu items, the
+// instructions.
 #include <QAccessible>
 #include <QAction>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSet>
 
 #include "card_speech.h"
 #include "clock_view.h"
 #include "fonts.h"
 #include "game_window.h"
+#include "instructions_window.h"
 #include "label_box.h"
 #include "menu_window.h"
 #include "program.h"
+#include "spoken_alert.h"
 
 using pamuroko::ui::testing::Game;
 using pamuroko::ui::testing::press;
+using pamuroko::ui::testing::Program;
 
 namespace pamuroko::ui {
 
@@ -27,6 +33,26 @@ QAccessibleInterface* interfaceOf(QObject* object) {
 }
 QString nameOf(QObject* object) { return interfaceOf(object)->text(QAccessible::Name); }
 QString descriptionOf(QObject* object) { return interfaceOf(object)->text(QAccessible::Description); }
+bool showing(QObject* object) {
+  const QAccessible::State state = interfaceOf(object)->state();
+  return !state.invisible && !state.offscreen;
+}
+
+// How often a widget was shown and hidden: each time the toolkit tells
+// assistive technology so.
+class ShowsAndHides final : public QObject {
+ public:
+  explicit ShowsAndHides(QWidget* widget) { widget->installEventFilter(this); }
+  int shown = 0;
+  int hidden = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) ++shown;
+    if (event->type() == QEvent::Hide) ++hidden;
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -119,16 +145,15 @@ class AccessibilityTest : public QObject {
     QCOMPARE(nameOf(w.label1()), QStringLiteral("とりけし"));
     QCOMPARE(interfaceOf(w.label1())->role(), QAccessible::Button);
     QCOMPARE(nameOf(w.lblmoto()), QStringLiteral("もとにもどす"));
-    QCOMPARE(interfaceOf(w.lbltyuui())->role(), QAccessible::AlertMessage);
-    press(w.card(8), Qt::LeftButton);  // blocked: the warning
-    QCOMPARE(nameOf(w.lbltyuui()), QStringLiteral("そのカードはえらべません"));
 
-    QCOMPARE(interfaceOf(w.pictokei())->role(), QAccessible::Clock);
-    QCOMPARE(nameOf(w.pictokei()), QStringLiteral("00:00"));
+    QCOMPARE(interfaceOf(w.pictokei())->role(), QAccessible::StaticText);
+    QCOMPARE(nameOf(w.pictokei()), QStringLiteral("ストップウオッチ"));
+    QAccessibleTextInterface* time = interfaceOf(w.pictokei())->textInterface();
+    QVERIFY(time);
+    QCOMPARE(time->text(0, time->characterCount()), QStringLiteral("00:00"));
     game.clock.advance(83);
     game.shell.timer3Tick();
-    QCOMPARE(nameOf(w.pictokei()), QStringLiteral("01:23"));
-    QCOMPARE(nameOf(w.lbltime()), QStringLiteral("01:23"));
+    QCOMPARE(time->text(0, time->characterCount()), QStringLiteral("01:23"));
 
     press(w.lblmoto(), Qt::LeftButton);
     QAccessibleInterface* bar = interfaceOf(game.shell.menuWindow()->menuBar());
@@ -138,6 +163,101 @@ class AccessibilityTest : public QObject {
       items << bar->child(i)->text(QAccessible::Name);
     }
     QCOMPARE(items, (QStringList{QStringLiteral("あそびかた"), QStringLiteral("ゲーム"), QStringLiteral("おわり")}));
+  }
+
+  void windowsAreFramesNamedByTheirCaptions() {
+    Game game;
+    QCOMPARE(interfaceOf(&game.window())->role(), QAccessible::Window);
+    QCOMPARE(nameOf(&game.window()), QStringLiteral("ぱむろこゲーム"));
+    press(game.window().lblmoto(), Qt::LeftButton);
+    game.shell.menuWindow()->asobikata()->trigger();
+    InstructionsWindow* instructions = game.shell.instructionsWindow();
+    QCOMPARE(interfaceOf(instructions)->role(), QAccessible::Window);
+    QCOMPARE(nameOf(instructions), QStringLiteral("あそびかた"));
+    QCOMPARE(interfaceOf(game.shell.menuWindow())->role(), QAccessible::Window);
+    QCOMPARE(nameOf(game.shell.menuWindow()), QStringLiteral("ぱむろこ"));
+  }
+
+  // The board lists what can be told: the cards, the two label buttons, the
+  // warning's alert and the clock; no shadow, no focus ring.
+  void theBoardListsWhatCanBeTold() {
+    Game game;
+    GameWindow& w = game.window();
+    QAccessibleInterface* board = interfaceOf(w.board());
+    QCOMPARE(interfaceOf(&w)->childCount(), 1);
+    QCOMPARE(interfaceOf(&w)->child(0), board);
+    QCOMPARE(board->childCount(), cardCount + 4);
+    QSet<QObject*> listed;
+    for (int i = 0; i < board->childCount(); ++i) {
+      QAccessibleInterface* child = board->child(i);
+      QCOMPARE(board->indexOfChild(child), i);
+      QCOMPARE(child->parent(), board);
+      listed << child->object();
+    }
+    for (int i = 0; i < cardCount; ++i) QVERIFY(listed.contains(w.card(i)));
+    for (QObject* told : std::initializer_list<QObject*>{w.label1(), w.lblmoto(), w.warningAlert(), w.pictokei()})
+      QVERIFY(listed.contains(told));
+  }
+
+  // Only the cards the player can see show: not those under upper tiers, not
+  // a pair flying off, not a card taken.
+  void onlyCardsInSightShow() {
+    Game game;
+    GameWindow& w = game.window();
+    for (int i = 0; i < cardCount; ++i) QCOMPARE(showing(w.card(i)), !covered(game.state().flags, i));
+    press(w.card(57), Qt::LeftButton);
+    press(w.card(49), Qt::LeftButton);  // the same answer as 57
+    QVERIFY(!showing(w.card(57)));
+    QVERIFY(!showing(w.card(49)));
+    QVERIFY(showing(w.card(50)));  // under 57
+    QVERIFY(showing(w.card(35)));  // under 49
+    while (game.state().timer1Enabled) game.shell.timer1Tick();
+    QVERIFY(!showing(w.card(57)));
+
+    // Back at the menu and into a new game on a full board.
+    press(w.lblmoto(), Qt::LeftButton);
+    game.shell.menuWindow()->game()->trigger();
+    QVERIFY(showing(w.card(57)));
+    QVERIFY(!showing(w.card(1)));
+  }
+
+  // The warning is an alert that appears once a blink, however often the
+  // label blinks and however often a blocked card is pressed meanwhile.
+  void theWarningIsAnnouncedOncePerBlink() {
+    Game game;
+    GameWindow& w = game.window();
+    SpokenAlert* alert = w.warningAlert();
+    QCOMPARE(interfaceOf(alert)->role(), QAccessible::AlertMessage);
+    const ShowsAndHides sent(alert);
+    press(w.card(8), Qt::LeftButton);  // blocked on both sides
+    QVERIFY(!showing(alert));
+    for (int tick = 1; tick <= 9; ++tick) {
+      game.shell.timer2Tick();
+      if (tick == 3) press(w.card(9), Qt::LeftButton);
+      QCOMPARE(showing(alert), tick < 9);
+    }
+    QCOMPARE(sent.shown, 1);
+    QCOMPARE(sent.hidden, 1);
+    QCOMPARE(nameOf(alert), QStringLiteral("そのカードはえらべません"));
+    QVERIFY(!game.state().timer2Enabled);
+    press(w.card(8), Qt::LeftButton);
+    game.shell.timer2Tick();
+    QCOMPARE(sent.shown, 2);
+  }
+
+  // One text, whose words run on across the hand-made breaks; the label
+  // itself keeps them.
+  void theInstructionsReadAsOneText() {
+    Program program;
+    program.shell.menuWindow()->asobikata()->trigger();
+    LabelBox* text = program.shell.instructionsWindow()->lbl1();
+    QVERIFY(text->caption().contains(QStringLiteral("ただし、り\n     ょうがわに")));
+    const QString spoken = nameOf(text);
+    QVERIFY(spoken.contains(QStringLiteral("ただし、りょうがわにカードがあると")));
+    QVERIFY(spoken.contains(QStringLiteral("してはいけません。")));
+    QVERIFY(!spoken.contains(QStringLiteral("  ")));
+    QCOMPARE(spoken.count(u'\n'), 6);
+    QCOMPARE(nameOf(program.shell.instructionsWindow()->command1()), QStringLiteral("わかりました"));
   }
 };
 

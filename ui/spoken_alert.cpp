@@ -1,0 +1,10 @@
+#include "spoken_alert.h"
+
+namespace pamuroko::ui {
+
+SpokenAlert::SpokenAlert(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  hide();
+}
+
+}  // namespace pamuroko::ui

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+namespace pamuroko::ui {
+
+// The warning as assistive technology meets it: an alert that appears once
+// when the warning label starts to blink and goes when the blink is over,
+// so that the blinking itself is not announced. It lies under the label,
+// draws nothing and takes no input; its name is the warning.
+class SpokenAlert final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SpokenAlert(QWidget* parent);
+};
+
+}  // namespace pamuroko::ui
