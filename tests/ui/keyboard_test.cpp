@@ -1,0 +1,227 @@
+// The game played from the keyboard: where the focus goes, what the keys do,
+// the focus ring, and the keys of the instructions and menu windows.
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "focus_ring.h"
+#include "game_fixture.h"
+#include "game_window.h"
+#include "instructions_window.h"
+#include "keyboard_focus.h"
+#include "label_box.h"
+#include "menu_window.h"
+#include "program.h"
+
+using pamuroko::ui::testing::Game;
+using pamuroko::ui::testing::press;
+using pamuroko::ui::testing::Program;
+
+namespace pamuroko::ui {
+
+namespace {
+
+// A key typed into the window, as the toolkit delivers it: to the focus.
+void type(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* focused = window.focusWidget();
+  QTest::keyClick(focused ? focused : &window, key, modifiers);
+}
+
+int focusedCard(const GameWindow& w) { return w.cardIndex(w.focusWidget()); }
+
+// Tabs on until the card has the focus; false when a round does not reach it.
+bool tabTo(GameWindow& w, int card) {
+  for (int step = 0; step <= cardCount + 2; ++step) {
+    if (focusedCard(w) == card) return true;
+    type(w, Qt::Key_Tab);
+  }
+  return false;
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void tabGoesInReadingOrderThenToTheLabels() {
+    Game game;
+    GameWindow& w = game.window();
+    QCOMPARE(focusedCard(w), -1);
+    QList<int> order;
+    for (int card : cardsInReadingOrder(game.state())) {
+      type(w, Qt::Key_Tab);
+      order << focusedCard(w);
+      QCOMPARE(focusedCard(w), card);
+    }
+    QCOMPARE(order.size(), 22);
+    type(w, Qt::Key_Tab);
+    QCOMPARE(w.focusWidget(), w.label1());
+    type(w, Qt::Key_Tab);
+    QCOMPARE(w.focusWidget(), w.lblmoto());
+    type(w, Qt::Key_Tab);
+    QCOMPARE(focusedCard(w), 22);
+    // And back again.
+    type(w, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(w.focusWidget(), w.lblmoto());
+    type(w, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(w.focusWidget(), w.label1());
+    type(w, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusedCard(w), 63);
+    type(w, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusedCard(w), 49);
+  }
+
+  void arrowsHomeAndEnd() {
+    Game game;
+    GameWindow& w = game.window();
+    type(w, Qt::Key_Down);  // from no card: the first
+    QCOMPARE(focusedCard(w), 22);
+    const QList<std::pair<Qt::Key, int>> moves{
+        {Qt::Key_Right, 43}, {Qt::Key_Down, 44}, {Qt::Key_Left, 23}, {Qt::Key_Up, 22},
+        {Qt::Key_Up, 22},    {Qt::Key_End, 63},  {Qt::Key_Home, 22}, {Qt::Key_Left, 22},
+    };
+    for (const auto& [key, card] : moves) {
+      type(w, key);
+      QCOMPARE(focusedCard(w), card);
+    }
+  }
+
+  // Space or Enter is a left press, the menu key or Shift+F10 a right one,
+  // Escape is "とりけし".
+  void keysPressTheFocusedCard() {
+    Game game;
+    GameWindow& w = game.window();
+    type(w, Qt::Key_End);
+    type(w, Qt::Key_Up);
+    QCOMPARE(focusedCard(w), 62);
+    const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> cancels{
+        {Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}, {Qt::Key_Escape, Qt::NoModifier}};
+    for (const auto& [key, modifiers] : cancels) {
+      type(w, Qt::Key_Space);
+      QCOMPARE(game.state().ichimaime, 62);
+      QCOMPARE(game.state().joutai, 2);
+      type(w, key, modifiers);
+      QCOMPARE(game.state().joutai, 1);
+    }
+    // 62 and 54 share an answer; 54 lies under 61, so take 62 and 46.
+    type(w, Qt::Key_Return);
+    QVERIFY(tabTo(w, 46));
+    type(w, Qt::Key_Enter);
+    QVERIFY(game.state().timer1Enabled);
+    // The focused card flew: the focus went to the card that took its place.
+    QCOMPARE(focusedCard(w), *cardReplacing(game.state(), 46));
+    QVERIFY(w.cardShowing(focusedCard(w)));
+  }
+
+  void aKeyHeldDownPressesOnce() {
+    Game game;
+    GameWindow& w = game.window();
+    type(w, Qt::Key_Home);
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(w.focusWidget(), &repeated);
+    QCOMPARE(game.state().joutai, 1);
+  }
+
+  void theLabelButtonsTakeTheKeys() {
+    Game game;
+    GameWindow& w = game.window();
+    type(w, Qt::Key_Home);
+    type(w, Qt::Key_Space);
+    QCOMPARE(game.state().joutai, 2);
+    w.label1()->setFocus();
+    type(w, Qt::Key_Space);  // "とりけし"
+    QCOMPARE(game.state().joutai, 1);
+    type(w, Qt::Key_Tab);
+    QCOMPARE(w.focusWidget(), w.lblmoto());
+    type(w, Qt::Key_Return);  // "もとにもどす"
+    QVERIFY(!w.isVisible());
+    QVERIFY(game.shell.menuWindow()->isVisible());
+  }
+
+  // Cards 2k and 2k + 1 share an answer; from the top down every pair is
+  // reached by Tab and taken by Space and Enter.
+  void aWholeGameFromTheKeyboard() {
+    Program program;
+    program.random.scriptDeal(pamuroko::testing::neighbourPairsDeal());
+    program.shell.menuWindow()->game()->trigger();
+    GameWindow& w = *program.shell.gameWindow();
+    for (int k = 31; k >= 0; --k) {
+      QVERIFY(tabTo(w, 2 * k + 1));
+      type(w, Qt::Key_Space);
+      QVERIFY(tabTo(w, 2 * k));
+      type(w, Qt::Key_Enter);
+      QVERIFY(program.shell.app().form1().state().timer1Enabled);
+      while (program.shell.app().form1().state().timer1Enabled) program.shell.timer1Tick();
+    }
+    QCOMPARE(program.shell.app().form1().state().kesimaisuu, 64);
+    QVERIFY(!program.shell.app().form1().state().timer3Enabled);
+    // With no card left the focus waits on "もとにもどす".
+    QCOMPARE(w.focusWidget(), w.lblmoto());
+  }
+
+  // The ring shows while the keyboard is in use, just inside the focused
+  // control's border, and goes at the next mouse press.
+  void theRingFollowsTheKeyboard() {
+    Game game;
+    GameWindow& w = game.window();
+    FocusRing* ring = w.focusRing();
+    QVERIFY(ring->isHidden());
+    type(w, Qt::Key_Tab);
+    QVERIFY(!ring->isHidden());
+    QCOMPARE(ring->geometry(), w.card(22)->geometry());
+    QVERIFY(!ring->mask().contains(ring->rect().center()));
+    press(w.card(43), Qt::LeftButton);
+    QVERIFY(ring->isHidden());
+    type(w, Qt::Key_Right);
+    QVERIFY(!ring->isHidden());
+    QCOMPARE(ring->geometry(), w.card(focusedCard(w))->geometry());
+  }
+
+  void theRingScalesWithTheBoard() {
+    const auto bandAt = [](QSize size) {
+      Game game(size);
+      GameWindow& w = game.window();
+      type(w, Qt::Key_Tab);
+      const QRegion band = w.focusRing()->mask();
+      // The band's width along the middle of the ring's left edge.
+      const int y = w.focusRing()->height() / 2;
+      int width = 0;
+      for (int x = 0; x < w.focusRing()->width() / 2; ++x) width += band.contains(QPoint(x, y)) ? 1 : 0;
+      return width;
+    };
+    const int small = bandAt(QSize(549, 435));
+    const int large = bandAt(QSize(1098, 870));
+    QVERIFY(small >= 3);
+    QVERIFY(std::abs(large - 2 * small) <= 1);
+  }
+
+  void theInstructionsAnswerEnterAndEscape() {
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+      Program program;
+      program.shell.menuWindow()->asobikata()->trigger();
+      InstructionsWindow* instructions = program.shell.instructionsWindow();
+      QVERIFY(QTest::qWaitForWindowActive(instructions));
+      type(*instructions, key);
+      QVERIFY(!instructions->isVisible());
+      QVERIFY(program.shell.menuWindow()->isVisible());
+    }
+  }
+
+  void f10GoesToTheMenuBar() {
+    Program program;
+    MenuWindow* menu = program.shell.menuWindow();
+    type(*menu, Qt::Key_F10);
+    QCOMPARE(menu->menuBar()->activeAction(), menu->asobikata());
+    type(*menu, Qt::Key_Right);
+    QCOMPARE(menu->menuBar()->activeAction(), menu->game());
+    type(*menu, Qt::Key_Return);
+    QVERIFY(program.shell.gameWindow() && program.shell.gameWindow()->isVisible());
+  }
+};
+
+}  // namespace pamuroko::ui
+
+QTEST_MAIN(pamuroko::ui::KeyboardTest)
+#include "keyboard_test.moc"
