@@ -23,6 +23,8 @@ needs_build=(
 needs_test=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev valgrind clang-format clang-tidy
   xvfb xauth xdotool x11-utils imagemagick time libx11-dev libxtst-dev
+  # the accessibility bus, over which the game is played in a test
+  at-spi2-core python3-pyatspi dbus-x11
 )
 # Building the package and Debian's checks of it, its launcher and its metainfo.
 needs_package=(

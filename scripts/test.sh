@@ -17,6 +17,7 @@ scripts/memcheck.sh
 cmake --preset ci
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
+tests/atspi/run.sh build/ci/app/pamuroko  # the game played over the accessibility bus
 
 cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
