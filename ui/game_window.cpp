@@ -374,7 +374,12 @@ void GameWindow::placeRing() {
   }
   const int border = scale_.borderPixels();
   focusRing_->ring(focused->geometry(), border, std::max(2, scale_.pixels(ringBandTwips)), border);
+  // Right above the card and its own shadows: the cards above it in the pile
+  // still lie over its ring, as they lie over the card.
   focusRing_->raise();
+  const int card = cardIndex(focused);
+  if (card == 0) focusRing_->stackUnder(label1_);
+  if (card > 0 && card + 1 < cardCount) focusRing_->stackUnder(bottomShadows_[at(card + 1)]);
   focusRing_->show();
 }
 
