@@ -172,6 +172,10 @@ class KeyboardTest : public QObject {
     QVERIFY(!ring->isHidden());
     QCOMPARE(ring->geometry(), w.card(22)->geometry());
     QVERIFY(!ring->mask().contains(ring->rect().center()));
+    // Over card 22, under card 43, which lies over its right end.
+    const QObjectList stack = w.board()->children();
+    QVERIFY(stack.indexOf(w.card(22)) < stack.indexOf(ring));
+    QVERIFY(stack.indexOf(ring) < stack.indexOf(w.card(43)));
     press(w.card(43), Qt::LeftButton);
     QVERIFY(ring->isHidden());
     type(w, Qt::Key_Right);
