@@ -251,6 +251,23 @@ def press_a_blocked_card(heard, cards, alert):
     check(len(announced) == 1, f"announced once through the whole blink ({len(announced)})")
 
 
+def go_back_and_end(application, window, menu, process):
+    buttons = {o.name: o for o in descendants(window) if o.getRoleName() == "push button"}
+    key("End")
+    for _ in range(3):
+        key("Tab")
+        if pump(1, lambda: has(buttons["もとにもどす"], pyatspi.STATE_FOCUSED)):
+            break
+    key("Return")
+    check(pump(5, lambda: not showing(window) and showing(menu)), "Tab to もとにもどす and Enter: back at the menu")
+    press_action(menu_item(menu, "おわり"))
+    try:
+        code = process.wait(10)
+    except subprocess.TimeoutExpired:
+        code = None
+    check(code == 0, f"おわり ends the program ({code})")
+
+
 def main():
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     process = subprocess.Popen([sys.argv[1]], env=environment)
@@ -267,8 +284,10 @@ def main():
         listen_to_stopwatch(heard, clock)
         play_a_pair(heard, cards)
         press_a_blocked_card(heard, cards, alert)
+        go_back_and_end(application, window, menu, process)
     finally:
-        process.terminate()
+        if process.poll() is None:
+            process.terminate()
         process.wait(10)
     print(f"{len(failures)} of the checks failed" if failures else "every check held")
     return 1 if failures else 0
