@@ -12,12 +12,13 @@ FocusRing::FocusRing(QWidget* parent) : QWidget(parent) {
 }
 
 void FocusRing::ring(const QRect& area, int border, int band, int line) {
+  if (area == geometry() && border == border_ && band == band_ && band + line == width_) return;
+  width_ = band + line;
   border_ = border;
   band_ = band;
   setGeometry(area);
   const QRect outer = rect().adjusted(border, border, -border, -border);
-  const int width = band + line;
-  setMask(QRegion(outer).subtracted(QRegion(outer.adjusted(width, width, -width, -width))));
+  setMask(QRegion(outer).subtracted(QRegion(outer.adjusted(width_, width_, -width_, -width_))));
   update();
 }
 

@@ -21,6 +21,7 @@ class FocusRing final : public QWidget {
  private:
   int border_ = 0;
   int band_ = 0;
+  int width_ = 0;  // band and line
 };
 
 }  // namespace pamuroko::ui

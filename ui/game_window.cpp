@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QWindow>
 #include <algorithm>
@@ -10,10 +9,8 @@
 #include "card_speech.h"
 #include "card_visibility.h"
 #include "clock_view.h"
-#include "focus_ring.h"
 #include "fonts.h"
-#include "form1.h"
-#include "keyboard_focus.h"
+#include "keyboard_play.h"
 #include "label_box.h"
 #include "qt_values.h"
 #include "shadow_box.h"
@@ -30,9 +27,6 @@ const FontSpec& windowFont = layout::form1Font;
 const FontSpec& cardFont = layout::cardFont;
 const FontSpec& label1Font = layout::label1Font;
 const FontSpec& lbltimeFont = layout::lbltimeFont;
-
-// The focus ring's white band, in twips: three pixels at 96 dpi.
-constexpr int ringBandTwips = 45;
 
 // Tells assistive technology that a card came into sight or went out of it.
 void tellShowing(QWidget* card, bool showing) {
@@ -108,16 +102,12 @@ GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas) :
   lbltime_->setAccessibleName(pictokei_->accessibleName());
   warningAlert_ = new SpokenAlert(board_);
   warningAlert_->stackUnder(lbltyuui_);
-  focusRing_ = new FocusRing(board_);
 
   label1_->setFocusPolicy(Qt::ClickFocus);
   lblmoto_->setFocusPolicy(Qt::ClickFocus);
   // A game starts with the focus on the window itself, on no card yet.
   setFocusPolicy(Qt::StrongFocus);
-  installEventFilter(this);
-  board_->installEventFilter(this);
-  for (const PlacedLabel& placed : labels_) placed.label->installEventFilter(this);
-  for (LabelBox* card : cards_) card->installEventFilter(this);
+  keyboard_ = new KeyboardPlay(*this);
   applyScale();
 }
 
@@ -149,7 +139,7 @@ void GameWindow::applyScale() {
   }
   pictokei_->setGeometry(scale_.rect(layout::pictokei));
   warningAlert_->setGeometry(lbltyuui_->geometry());
-  placeRing();
+  if (keyboard_) keyboard_->placeRing();
 }
 
 void GameWindow::showState(const Form1State& state) {
@@ -173,7 +163,6 @@ void GameWindow::showChanges(const Form1State& state, const Changes& changes) {
       showShadow(rightShadows_[at(i)], rightShadowPlaces_[at(i)], rightShadowRect(state, i),
                  state.kage2[at(i)].visible);
   }
-  state_ = &state;
   if (changes.warningLabel) {
     lbltyuui_->setCaption(toQString(state.lbltyuui.caption));
     lbltyuui_->setVisible(state.lbltyuui.visible);
@@ -181,7 +170,9 @@ void GameWindow::showChanges(const Form1State& state, const Changes& changes) {
   }
   // Taking a pair frees its neighbours, whose state a screen reader tells.
   if (changes.cards.any()) describeCards(state);
-  if (changes.cards.any() || changes.bottomShadows.any() || changes.rightShadows.any()) followBoard(state, isVisible());
+  const bool boardChanged = changes.cards.any() || changes.bottomShadows.any() || changes.rightShadows.any();
+  if (boardChanged) followBoard(state, isVisible());
+  keyboard_->follow(state, boardChanged);
   if (changes.timeLabel) lbltime_->setCaption(toQString(state.lbltime.caption));
   pictokei_->setVisible(state.pictokeiVisible);
   if (changes.clockBox) pictokei_->update();
@@ -190,6 +181,8 @@ void GameWindow::showChanges(const Form1State& state, const Changes& changes) {
 QString GameWindow::elapsedTime() const {
   return lbltime_->caption().isEmpty() ? QStringLiteral("00:00") : lbltime_->caption();
 }
+
+FocusRing* GameWindow::focusRing() const { return keyboard_->ring(); }
 
 int GameWindow::cardIndex(const QObject* object) const {
   const auto found = std::find(cards_.begin(), cards_.end(), object);
@@ -203,12 +196,6 @@ void GameWindow::followBoard(const Form1State& state, bool told) {
     showing_.set(at(i), showing);
     if (told && cards_[at(i)]->isVisible()) tellShowing(cards_[at(i)], showing);
   }
-  const int focused = focusedCard();
-  if (focused >= 0 && !cardShowing(focused)) {
-    const std::optional<int> replacing = cardReplacing(state, focused);
-    focusControl(replacing ? cards_[at(*replacing)] : lblmoto_);
-  }
-  placeRing();
 }
 
 void GameWindow::followWarning(const Form1State& state) {
@@ -222,165 +209,9 @@ void GameWindow::followWarning(const Form1State& state) {
   }
 }
 
-bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::KeyPress:
-      if (keyPressed(*static_cast<QKeyEvent*>(event))) return true;
-      break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-      showRing(false);
-      break;
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-      placeRing();
-      break;
-    default:
-      break;
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
-bool GameWindow::keyPressed(const QKeyEvent& key) {
-  if (!state_) return false;
-  const Form1State& state = *state_;
-  const int card = focusedCard();
-  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-  const auto press = [&](int button) {
-    // A key held down presses once.
-    if (key.isAutoRepeat()) return;
-    if (card >= 0) {
-      emit cardPressed(card, button);
-    } else if (button == buttons::left) {
-      QWidget* focused = focusWidget();
-      if (focused == label1_ || focused == lblmoto_) static_cast<LabelBox*>(focused)->activate();
-    }
-  };
-  const auto go = [&](Direction direction) {
-    if (card < 0)
-      focusCard(firstCard(state));
-    else
-      focusCard(cardInDirection(state, card, direction));
-  };
-  switch (key.key()) {
-    case Qt::Key_Tab:
-      if (modifiers != Qt::NoModifier) return false;
-      stepFocus(true);
-      break;
-    case Qt::Key_Backtab:
-      stepFocus(false);
-      break;
-    case Qt::Key_Left:
-      go(Direction::left);
-      break;
-    case Qt::Key_Right:
-      go(Direction::right);
-      break;
-    case Qt::Key_Up:
-      go(Direction::up);
-      break;
-    case Qt::Key_Down:
-      go(Direction::down);
-      break;
-    case Qt::Key_Home:
-      focusCard(firstCard(state));
-      break;
-    case Qt::Key_End:
-      focusCard(lastCard(state));
-      break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      press(buttons::left);
-      break;
-    case Qt::Key_Menu:
-      press(buttons::right);
-      break;
-    case Qt::Key_F10:
-      if (modifiers != Qt::ShiftModifier) return false;
-      press(buttons::right);
-      break;
-    case Qt::Key_Escape:
-      if (!key.isAutoRepeat()) label1_->activate();
-      break;
-    default:
-      return false;
-  }
-  showRing(true);
-  return true;
-}
-
 bool GameWindow::focusNextPrevChild(bool next) {
-  stepFocus(next);
+  keyboard_->step(next);
   return true;
-}
-
-void GameWindow::stepFocus(bool forward) {
-  if (!state_) return;
-  const int card = focusedCard();
-  QWidget* focused = focusWidget();
-  std::optional<int> to;
-  QWidget* otherwise = nullptr;
-  if (forward) {
-    if (card >= 0) {
-      to = nextCard(*state_, card);
-      otherwise = label1_;
-    } else if (focused == label1_) {
-      otherwise = lblmoto_;
-    } else {
-      to = firstCard(*state_);
-      otherwise = label1_;
-    }
-  } else {
-    if (card >= 0) {
-      to = previousCard(*state_, card);
-      otherwise = lblmoto_;
-    } else if (focused == lblmoto_) {
-      otherwise = label1_;
-    } else if (focused == label1_) {
-      to = lastCard(*state_);
-      otherwise = lblmoto_;
-    } else {
-      otherwise = lblmoto_;
-    }
-  }
-  focusControl(to ? cards_[at(*to)] : otherwise);
-}
-
-void GameWindow::focusCard(std::optional<int> card) {
-  if (card) focusControl(cards_[at(*card)]);
-}
-
-void GameWindow::focusControl(QWidget* control) {
-  control->setFocus(Qt::TabFocusReason);
-  placeRing();
-}
-
-int GameWindow::focusedCard() const { return cardIndex(focusWidget()); }
-
-void GameWindow::showRing(bool keyboardInUse) {
-  if (keyboardInUse_ == keyboardInUse) return;
-  keyboardInUse_ = keyboardInUse;
-  placeRing();
-}
-
-void GameWindow::placeRing() {
-  QWidget* focused = focusWidget();
-  const bool ringed = keyboardInUse_ && focused &&
-                      (cardIndex(focused) >= 0 || focused == label1_ || focused == lblmoto_) && focused->isVisible();
-  if (!ringed) {
-    focusRing_->hide();
-    return;
-  }
-  const int border = scale_.borderPixels();
-  focusRing_->ring(focused->geometry(), border, std::max(2, scale_.pixels(ringBandTwips)), border);
-  // Right above the card and its own shadows: the cards above it in the pile
-  // still lie over its ring, as they lie over the card.
-  focusRing_->raise();
-  const int card = cardIndex(focused);
-  if (card == 0) focusRing_->stackUnder(label1_);
-  if (card > 0 && card + 1 < cardCount) focusRing_->stackUnder(bottomShadows_[at(card + 1)]);
-  focusRing_->show();
 }
 
 void GameWindow::showCard(const Form1State& state, int index) {
@@ -416,11 +247,9 @@ void GameWindow::showEvent(QShowEvent* event) {
     screenWatched_ = true;
   }
   emit exposed();
-  // A game starts with the focus on the window and no ring. The cards that
-  // lie out of sight are told so again, as showing the window showed them all.
-  setFocus(Qt::OtherFocusReason);
-  keyboardInUse_ = false;
-  placeRing();
+  keyboard_->start();
+  // The cards that lie out of sight are told so again, as showing the window
+  // showed them all.
   for (int i = 0; i < cardCount; ++i)
     if (cards_[at(i)]->isVisible() && !cardShowing(i)) tellShowing(cards_[at(i)], false);
 }

@@ -3,20 +3,18 @@
 #include <QWidget>
 #include <array>
 #include <bitset>
-#include <optional>
 
 #include "changes.h"
 #include "fonts.h"
 #include "form1_state.h"
 #include "twip_scale.h"
 
-class QKeyEvent;
-
 namespace pamuroko::ui {
 
 class ClockView;
 class FocusRing;
 class ImageCanvas;
+class KeyboardPlay;
 class LabelBox;
 class ShadowBox;
 class SpokenAlert;
@@ -24,14 +22,7 @@ class SpokenAlert;
 // The game window Form1: the 64 cards with their shadows, the labels, the
 // clock box. It shows the core's state and reports presses and clicks. The
 // board keeps the layout's proportions at any window size, centred with even
-// margins.
-//
-// It can be played from the keyboard: the focus moves among the cards on the
-// board (Tab and Shift+Tab in reading order, the arrow keys, Home and End),
-// then to "とりけし" and "もとにもどす". Space or Enter presses the focused
-// card with the left button, the menu key or Shift+F10 with the right one;
-// Escape is "とりけし". A focus ring shows while the keyboard is in use and
-// goes at the next mouse press.
+// margins. It can be played from the keyboard (see KeyboardPlay).
 class GameWindow final : public QWidget {
   Q_OBJECT
 
@@ -57,7 +48,7 @@ class GameWindow final : public QWidget {
   ClockView* pictokei() const { return pictokei_; }
   // The client area of the layout, at the window's scale.
   QWidget* board() const { return board_; }
-  FocusRing* focusRing() const { return focusRing_; }
+  FocusRing* focusRing() const;
   SpokenAlert* warningAlert() const { return warningAlert_; }
 
   // The index of the card the object is, or -1.
@@ -77,7 +68,6 @@ class GameWindow final : public QWidget {
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
  private:
@@ -94,19 +84,9 @@ class GameWindow final : public QWidget {
   // Each card's accessible description: whether it can be taken.
   void describeCards(const Form1State& state);
   void showShadow(QWidget* shadow, Rect& shown, const Rect& place, bool visible);
-  // Which cards can be seen; a focused card that has left the board hands
-  // the focus on.
+  // Which cards can be seen, told to assistive technology when asked.
   void followBoard(const Form1State& state, bool told);
   void followWarning(const Form1State& state);
-
-  // The keyboard: true when the key was one of the game window's.
-  bool keyPressed(const QKeyEvent& key);
-  void stepFocus(bool forward);
-  void focusControl(QWidget* control);
-  void focusCard(std::optional<int> card);
-  int focusedCard() const;
-  void showRing(bool keyboardInUse);
-  void placeRing();
 
   TwipScale scale_;
   QWidget* board_;
@@ -123,13 +103,10 @@ class GameWindow final : public QWidget {
   LabelBox* lblmoto_ = nullptr;
   LabelBox* lbltime_ = nullptr;
   ClockView* pictokei_ = nullptr;
-  FocusRing* focusRing_ = nullptr;
   SpokenAlert* warningAlert_ = nullptr;
+  KeyboardPlay* keyboard_ = nullptr;
   bool screenWatched_ = false;
-  // The state last shown, which the keyboard's moves are worked out on.
-  const Form1State* state_ = nullptr;
   std::bitset<cardCount> showing_;
-  bool keyboardInUse_ = false;
 };
 
 }  // namespace pamuroko::ui

@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 
+#include "clock_view.h"
 #include "focus_ring.h"
 #include "game_fixture.h"
 #include "game_window.h"
@@ -38,6 +40,18 @@ bool tabTo(GameWindow& w, int card) {
   }
   return false;
 }
+
+// Records which widgets receive a paint event.
+class PaintRecorder : public QObject {
+ public:
+  QSet<QObject*> painted;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted.insert(watched);
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -181,6 +195,20 @@ class KeyboardTest : public QObject {
     type(w, Qt::Key_Right);
     QVERIFY(!ring->isHidden());
     QCOMPARE(ring->geometry(), w.card(focusedCard(w))->geometry());
+  }
+
+  // A stopwatch tick still touches the clock and the time label alone.
+  void theRingIsNotRepaintedByTheStopwatch() {
+    Game game;
+    GameWindow& w = game.window();
+    type(w, Qt::Key_Tab);
+    QApplication::processEvents();
+    PaintRecorder recorder;
+    for (QWidget* child : w.findChildren<QWidget*>()) child->installEventFilter(&recorder);
+    game.clock.advance(1);
+    game.shell.timer3Tick();
+    QApplication::processEvents();
+    QCOMPARE(recorder.painted, (QSet<QObject*>{w.pictokei(), w.lbltime()}));
   }
 
   void theRingScalesWithTheBoard() {
