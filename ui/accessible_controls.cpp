@@ -8,8 +8,8 @@
 #include "instructions_window.h"
 #include "label_box.h"
 #include "shadow_box.h"
-#include "spoken_alert.h"
 #include "spoken_text.h"
+#include "spoken_warning.h"
 
 namespace pamuroko::ui {
 
@@ -57,7 +57,7 @@ class AccessibleLabel final : public QAccessibleWidget {
 };
 
 // The board without what only draws: the shadows, the focus ring, and the
-// warning label, which its alert stands for, and the time label, which the
+// warning label, which its notification stands for, and the time label, which the
 // clock tells.
 class AccessibleBoard final : public QAccessibleWidget {
  public:
@@ -134,7 +134,7 @@ QAccessibleInterface* controlInterface(const QString&, QObject* object) {
     if (const GameWindow* window = gameWindowOf(clock)) return new AccessibleClock(clock, window);
     return nullptr;
   }
-  if (qobject_cast<SpokenAlert*>(widget)) return new QAccessibleWidget(widget, QAccessible::AlertMessage);
+  if (qobject_cast<SpokenWarning*>(widget)) return new QAccessibleWidget(widget, QAccessible::Notification);
   if (qobject_cast<GameWindow*>(widget) || qobject_cast<InstructionsWindow*>(widget))
     return new QAccessibleWidget(widget, QAccessible::Window);
   if (const GameWindow* window = qobject_cast<GameWindow*>(widget->parentWidget()); window && window->board() == widget)

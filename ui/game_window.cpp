@@ -14,7 +14,7 @@
 #include "label_box.h"
 #include "qt_values.h"
 #include "shadow_box.h"
-#include "spoken_alert.h"
+#include "spoken_warning.h"
 #include "twip_scale.h"
 
 namespace pamuroko::ui {
@@ -75,7 +75,7 @@ GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas) :
                        Qt::AlignHCenter, false, QAccessible::Button},
                       label1Font);
   label1_->setCaption(QStringLiteral("とりけし"));
-  // Assistive technology hears the warning from its alert, not from the blinking label.
+  // Assistive technology hears the warning from its notification, not from the blinking label.
   lbltyuui_ = makeLabel(layout::lbltyuui,
                         {toQColor(layout::lbltyuuiColours.background), toQColor(layout::lbltyuuiColours.text), true,
                          Qt::AlignLeft, true},
@@ -100,8 +100,8 @@ GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas) :
   // not sent as a new name.
   pictokei_->setAccessibleName(QStringLiteral("ストップウオッチ"));
   lbltime_->setAccessibleName(pictokei_->accessibleName());
-  warningAlert_ = new SpokenAlert(board_);
-  warningAlert_->stackUnder(lbltyuui_);
+  spokenWarning_ = new SpokenWarning(board_);
+  spokenWarning_->stackUnder(lbltyuui_);
 
   label1_->setFocusPolicy(Qt::ClickFocus);
   lblmoto_->setFocusPolicy(Qt::ClickFocus);
@@ -138,7 +138,7 @@ void GameWindow::applyScale() {
     rightShadows_[at(i)]->setGeometry(scale_.rect(rightShadowPlaces_[at(i)]));
   }
   pictokei_->setGeometry(scale_.rect(layout::pictokei));
-  warningAlert_->setGeometry(lbltyuui_->geometry());
+  spokenWarning_->setGeometry(lbltyuui_->geometry());
   if (keyboard_) keyboard_->placeRing();
 }
 
@@ -200,12 +200,13 @@ void GameWindow::followBoard(const Form1State& state, bool told) {
 
 void GameWindow::followWarning(const Form1State& state) {
   // From the blink's first showing of the warning to the blink's end.
-  const bool alert = state.timer2Enabled && (state.lbltyuui.visible || !warningAlert_->isHidden());
-  if (alert && warningAlert_->isHidden()) {
-    if (warningAlert_->accessibleName() != lbltyuui_->caption()) warningAlert_->setAccessibleName(lbltyuui_->caption());
-    warningAlert_->show();
-  } else if (!alert) {
-    warningAlert_->hide();
+  const bool told = state.timer2Enabled && (state.lbltyuui.visible || !spokenWarning_->isHidden());
+  if (told && spokenWarning_->isHidden()) {
+    if (spokenWarning_->accessibleName() != lbltyuui_->caption())
+      spokenWarning_->setAccessibleName(lbltyuui_->caption());
+    spokenWarning_->show();
+  } else if (!told) {
+    spokenWarning_->hide();
   }
 }
 

@@ -17,7 +17,7 @@ class ImageCanvas;
 class KeyboardPlay;
 class LabelBox;
 class ShadowBox;
-class SpokenAlert;
+class SpokenWarning;
 
 // The game window Form1: the 64 cards with their shadows, the labels, the
 // clock box. It shows the core's state and reports presses and clicks. The
@@ -49,7 +49,7 @@ class GameWindow final : public QWidget {
   // The client area of the layout, at the window's scale.
   QWidget* board() const { return board_; }
   FocusRing* focusRing() const;
-  SpokenAlert* warningAlert() const { return warningAlert_; }
+  SpokenWarning* spokenWarning() const { return spokenWarning_; }
 
   // The index of the card the object is, or -1.
   int cardIndex(const QObject* object) const;
@@ -103,7 +103,7 @@ class GameWindow final : public QWidget {
   LabelBox* lblmoto_ = nullptr;
   LabelBox* lbltime_ = nullptr;
   ClockView* pictokei_ = nullptr;
-  SpokenAlert* warningAlert_ = nullptr;
+  SpokenWarning* spokenWarning_ = nullptr;
   KeyboardPlay* keyboard_ = nullptr;
   bool screenWatched_ = false;
   std::bitset<cardCount> showing_;

@@ -169,11 +169,11 @@ def walk_board(window):
     check({c.description for c in cards} == {TAKEABLE, COVERED, BLOCKED}, "the others say why they cannot")
     labels = {o.name for o in everything if o.getRoleName() == "push button" and not PROBLEM.match(o.name)}
     check(labels == {"とりけし", "もとにもどす"}, f"the two label buttons: {sorted(labels)}")
-    alerts = [o for o in everything if o.getRoleName() == "alert"]
-    check(len(alerts) == 1 and not showing(alerts[0]), "one alert, not showing yet")
+    notices = [o for o in everything if o.getRoleName() == "notification"]
+    check(len(notices) == 1 and not showing(notices[0]), "the warning: one notification, not showing yet")
     clocks = [o for o in everything if o.getRoleName() == "label" and o.name == "ストップウオッチ"]
     check(len(clocks) == 1, "the clock: a label named ストップウオッチ")
-    return cards, alerts[0], clocks[0]
+    return cards, notices[0], clocks[0]
 
 
 def clock_time(clock):
@@ -240,14 +240,14 @@ def play_a_pair(heard, cards):
     check(focused is not None and showing(focused), f"the focus went on to a card in sight ({focused and focused.name})")
 
 
-def press_a_blocked_card(heard, cards, alert):
+def press_a_blocked_card(heard, cards, warning):
     blocked = next(c for c in cards if c.description == BLOCKED)
     heard.clear()
     press_action(blocked)
-    check(pump(2, lambda: showing(alert)), "a blocked card pressed: the alert shows")
-    check(alert.name == WARNING, f"named {alert.name!r}")
-    pump(5, lambda: not showing(alert))
-    announced = heard.of("object:state-changed:showing", role="alert", detail=1)
+    check(pump(2, lambda: showing(warning)), "a blocked card pressed: the warning shows")
+    check(warning.name == WARNING, f"named {warning.name!r}")
+    pump(5, lambda: not showing(warning))
+    announced = heard.of("object:state-changed:showing", role="notification", detail=1)
     check(len(announced) == 1, f"announced once through the whole blink ({len(announced)})")
 
 
@@ -280,10 +280,10 @@ def main():
         window = wait_showing(application, "ぱむろこゲーム")
         if not check(window is not None, "ゲーム opens the game window"):
             return 1
-        cards, alert, clock = walk_board(window)
+        cards, warning, clock = walk_board(window)
         listen_to_stopwatch(heard, clock)
         play_a_pair(heard, cards)
-        press_a_blocked_card(heard, cards, alert)
+        press_a_blocked_card(heard, cards, warning)
         go_back_and_end(application, window, menu, process)
     finally:
         if process.poll() is None:

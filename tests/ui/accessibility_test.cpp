@@ -16,7 +16,7 @@
 #include "label_box.h"
 #include "menu_window.h"
 #include "program.h"
-#include "spoken_alert.h"
+#include "spoken_warning.h"
 
 using pamuroko::ui::testing::Game;
 using pamuroko::ui::testing::press;
@@ -179,7 +179,7 @@ class AccessibilityTest : public QObject {
   }
 
   // The board lists what can be told: the cards, the two label buttons, the
-  // warning's alert and the clock; no shadow, no focus ring.
+  // warning's notification and the clock; no shadow, no focus ring.
   void theBoardListsWhatCanBeTold() {
     Game game;
     GameWindow& w = game.window();
@@ -195,7 +195,7 @@ class AccessibilityTest : public QObject {
       listed << child->object();
     }
     for (int i = 0; i < cardCount; ++i) QVERIFY(listed.contains(w.card(i)));
-    for (QObject* told : std::initializer_list<QObject*>{w.label1(), w.lblmoto(), w.warningAlert(), w.pictokei()})
+    for (QObject* told : std::initializer_list<QObject*>{w.label1(), w.lblmoto(), w.spokenWarning(), w.pictokei()})
       QVERIFY(listed.contains(told));
   }
 
@@ -221,24 +221,24 @@ class AccessibilityTest : public QObject {
     QVERIFY(!showing(w.card(1)));
   }
 
-  // The warning is an alert that appears once a blink, however often the
+  // The warning is a notification that appears once a blink, however often the
   // label blinks and however often a blocked card is pressed meanwhile.
   void theWarningIsAnnouncedOncePerBlink() {
     Game game;
     GameWindow& w = game.window();
-    SpokenAlert* alert = w.warningAlert();
-    QCOMPARE(interfaceOf(alert)->role(), QAccessible::AlertMessage);
-    const ShowsAndHides sent(alert);
+    SpokenWarning* warning = w.spokenWarning();
+    QCOMPARE(interfaceOf(warning)->role(), QAccessible::Notification);
+    const ShowsAndHides sent(warning);
     press(w.card(8), Qt::LeftButton);  // blocked on both sides
-    QVERIFY(!showing(alert));
+    QVERIFY(!showing(warning));
     for (int tick = 1; tick <= 9; ++tick) {
       game.shell.timer2Tick();
       if (tick == 3) press(w.card(9), Qt::LeftButton);
-      QCOMPARE(showing(alert), tick < 9);
+      QCOMPARE(showing(warning), tick < 9);
     }
     QCOMPARE(sent.shown, 1);
     QCOMPARE(sent.hidden, 1);
-    QCOMPARE(nameOf(alert), QStringLiteral("そのカードはえらべません"));
+    QCOMPARE(nameOf(warning), QStringLiteral("そのカードはえらべません"));
     QVERIFY(!game.state().timer2Enabled);
     press(w.card(8), Qt::LeftButton);
     game.shell.timer2Tick();

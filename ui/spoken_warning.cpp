@@ -1,8 +1,8 @@
-#include "spoken_alert.h"
+#include "spoken_warning.h"
 
 namespace pamuroko::ui {
 
-SpokenAlert::SpokenAlert(QWidget* parent) : QWidget(parent) {
+SpokenWarning::SpokenWarning(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   hide();
 }
