@@ -32,9 +32,11 @@ void type(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::No
 
 int focusedCard(const GameWindow& w) { return w.cardIndex(w.focusWidget()); }
 
-// Tabs on until the card has the focus; false when a round does not reach it.
+// Tabs on until the card has the focus; false when a round does not reach
+// it, or when Tab stops on a card out of sight.
 bool tabTo(GameWindow& w, int card) {
   for (int step = 0; step <= cardCount + 2; ++step) {
+    if (focusedCard(w) >= 0 && !w.cardShowing(focusedCard(w))) return false;
     if (focusedCard(w) == card) return true;
     type(w, Qt::Key_Tab);
   }
