@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <vector>
+
 #include "card_status.h"
 #include "game_fixture.h"
+#include "problems.h"
 
 namespace pamuroko::testing {
 namespace {
@@ -58,6 +64,37 @@ TEST(CardVisibility, APairLeavesTheBoardAsItStartsToFly) {
   while (game.state().timer1Enabled) game.form1.timer1Tick();
   EXPECT_FALSE(onBoard(game.state(), 57));
   EXPECT_TRUE(onBoard(game.state(), 50));
+}
+
+// Between flights, over whole games of random pairs on random deals, a card
+// can be seen exactly when it is still there and nothing lies on it: the
+// keyboard reaches every card that can be taken, and only those in sight.
+TEST(CardVisibility, BetweenFlightsTheCardsInSightAreTheUncoveredOnes) {
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    std::array<int, 64> positions{};
+    std::iota(positions.begin(), positions.end(), 1);
+    std::shuffle(positions.begin(), positions.end(), random);
+    GameFixture game;
+    game.form1.form1Load();
+    game.random.scriptDeal(positions);
+    game.form1.form1Activate();
+    while (true) {
+      for (int card = 0; card < cardCount; ++card)
+        ASSERT_EQ(onBoard(game.state(), card), game.card(card).visible && !covered(game.state().flags, card)) << card;
+      std::vector<std::pair<int, int>> pairs;
+      for (int a = 0; a < cardCount; ++a)
+        for (int b = a + 1; b < cardCount; ++b)
+          if (cardStatus(game.state(), a) == CardStatus::takeable &&
+              cardStatus(game.state(), b) == CardStatus::takeable &&
+              answerOf(game.card(a).caption) == answerOf(game.card(b).caption))
+            pairs.emplace_back(a, b);
+      if (pairs.empty()) break;
+      const auto [a, b] = pairs[random() % pairs.size()];
+      game.takePair(a, b);
+    }
+  }
 }
 
 TEST(CardVisibility, RectanglesFollowTheState) {
