@@ -76,10 +76,10 @@ GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas) :
                       label1Font);
   label1_->setCaption(QStringLiteral("とりけし"));
   // Assistive technology hears the warning from its notification, not from the blinking label.
-  lbltyuui_ = makeLabel(layout::lbltyuui,
-                        {toQColor(layout::lbltyuuiColours.background), toQColor(layout::lbltyuuiColours.text), true,
-                         Qt::AlignLeft, true},
-                        windowFont);
+  lbltyuui_ = makeLabel(
+      layout::lbltyuui,
+      {toQColor(layout::lbltyuuiColours.background), toQColor(layout::lbltyuuiColours.text), true, Qt::AlignLeft, true},
+      windowFont);
   lblmoto_ = makeLabel(layout::lblmoto,
                        {toQColor(layout::lblmotoColours.background), toQColor(layout::lblmotoColours.text), true,
                         Qt::AlignHCenter, false, QAccessible::Button},

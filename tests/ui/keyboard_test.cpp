@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QSet>
 
+#include "clearing_pairs.h"
 #include "clock_view.h"
 #include "focus_ring.h"
-#include "game_fixture.h"
 #include "game_window.h"
 #include "instructions_window.h"
 #include "keyboard_focus.h"
@@ -117,9 +117,9 @@ class KeyboardTest : public QObject {
     for (const auto& [key, modifiers] : cancels) {
       type(w, Qt::Key_Space);
       QCOMPARE(game.state().ichimaime, 62);
-      QCOMPARE(game.state().joutai, 2);
+      QCOMPARE(game.state().joutai, Joutai::waitingForSecond);
       type(w, key, modifiers);
-      QCOMPARE(game.state().joutai, 1);
+      QCOMPARE(game.state().joutai, Joutai::waitingForFirst);
     }
     // 62 and 54 share an answer; 54 lies under 61, so take 62 and 46.
     type(w, Qt::Key_Return);
@@ -137,7 +137,7 @@ class KeyboardTest : public QObject {
     type(w, Qt::Key_Home);
     QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
     QApplication::sendEvent(w.focusWidget(), &repeated);
-    QCOMPARE(game.state().joutai, 1);
+    QCOMPARE(game.state().joutai, Joutai::waitingForFirst);
   }
 
   void theLabelButtonsTakeTheKeys() {
@@ -145,10 +145,10 @@ class KeyboardTest : public QObject {
     GameWindow& w = game.window();
     type(w, Qt::Key_Home);
     type(w, Qt::Key_Space);
-    QCOMPARE(game.state().joutai, 2);
+    QCOMPARE(game.state().joutai, Joutai::waitingForSecond);
     w.label1()->setFocus();
     type(w, Qt::Key_Space);  // "とりけし"
-    QCOMPARE(game.state().joutai, 1);
+    QCOMPARE(game.state().joutai, Joutai::waitingForFirst);
     type(w, Qt::Key_Tab);
     QCOMPARE(w.focusWidget(), w.lblmoto());
     type(w, Qt::Key_Return);  // "もとにもどす"
@@ -156,23 +156,23 @@ class KeyboardTest : public QObject {
     QVERIFY(game.shell.menuWindow()->isVisible());
   }
 
-  // Cards 2k and 2k + 1 share an answer; from the top down every pair is
-  // reached by Tab and taken by Space and Enter.
+  // Every pair of a clearing order is reached by Tab and taken by Space and
+  // Enter.
   void aWholeGameFromTheKeyboard() {
-    Program program;
-    program.random.scriptDeal(pamuroko::testing::neighbourPairsDeal());
-    program.shell.menuWindow()->game()->trigger();
-    GameWindow& w = *program.shell.gameWindow();
-    for (int k = 31; k >= 0; --k) {
-      QVERIFY(tabTo(w, 2 * k + 1));
+    Game game;
+    GameWindow& w = game.window();
+    const auto pairs = pamuroko::testing::clearingPairs(game.state());
+    QVERIFY(pairs);
+    for (const auto& [first, second] : *pairs) {
+      QVERIFY(tabTo(w, first));
       type(w, Qt::Key_Space);
-      QVERIFY(tabTo(w, 2 * k));
+      QVERIFY(tabTo(w, second));
       type(w, Qt::Key_Enter);
-      QVERIFY(program.shell.app().form1().state().timer1Enabled);
-      while (program.shell.app().form1().state().timer1Enabled) program.shell.timer1Tick();
+      QVERIFY(game.state().timer1Enabled);
+      while (game.state().timer1Enabled) game.shell.timer1Tick();
     }
-    QCOMPARE(program.shell.app().form1().state().kesimaisuu, 64);
-    QVERIFY(!program.shell.app().form1().state().timer3Enabled);
+    QCOMPARE(game.state().kesimaisuu, 64);
+    QVERIFY(!game.state().timer3Enabled);
     // With no card left the focus waits on "もとにもどす".
     QCOMPARE(w.focusWidget(), w.lblmoto());
   }
