@@ -111,6 +111,10 @@ GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas) :
   applyScale();
 }
 
+// The keyboard goes first: the focus leaving the controls as they go would
+// reach it in a window half taken down.
+GameWindow::~GameWindow() { delete keyboard_; }
+
 void GameWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const Rect& client = layout::form1Client;

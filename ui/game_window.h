@@ -29,6 +29,7 @@ class GameWindow final : public QWidget {
  public:
   // Opens at the layout's size at the given scale.
   GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas);
+  ~GameWindow() override;
 
   // The window's mapping from twips to pixels, the largest at which the
   // board fits the window.
