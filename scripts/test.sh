@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing and runs every check: the formatting, the launcher, the metainfo
-# and the Debian package; one widget scenario under Valgrind's memcheck; every
-# test built with warnings as errors; and the whole suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, once, and runs every check: the formatting, the
+# launcher, the metainfo and the Debian package; one widget scenario under
+# Valgrind's memcheck; every test built with warnings as errors and clang-tidy;
+# the game played over the accessibility bus; the whole suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer; and the web page's tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh build test package
+scripts/install-deps.sh build test package web
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
