@@ -11,16 +11,25 @@ namespace pamuroko::bench {
 
 namespace {
 
-std::optional<double> scheduledNanoseconds(pid_t pid) {
+// The sums over every thread of schedstat's fields: nanoseconds run,
+// nanoseconds waited to run, times run.
+struct Scheduled {
+  double runNanoseconds = 0;
+  long times = 0;
+};
+
+std::optional<Scheduled> scheduled(pid_t pid) {
   const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
   std::error_code error;
-  double total = 0;
+  Scheduled total;
   bool any = false;
   for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
     std::ifstream schedstat(task.path() / "schedstat");
-    double running = 0;
-    if (schedstat >> running) {
-      total += running;
+    double running = 0, waiting = 0;
+    long times = 0;
+    if (schedstat >> running >> waiting >> times) {
+      total.runNanoseconds += running;
+      total.times += times;
       any = true;
     }
   }
@@ -46,8 +55,13 @@ std::optional<double> tickNanoseconds(pid_t pid) {
 }  // namespace
 
 std::optional<double> cpuNanoseconds(pid_t pid) {
-  if (auto scheduled = scheduledNanoseconds(pid)) return scheduled;
+  if (const auto threads = scheduled(pid)) return threads->runNanoseconds;
   return tickNanoseconds(pid);
+}
+
+std::optional<long> timesScheduled(pid_t pid) {
+  if (const auto threads = scheduled(pid)) return threads->times;
+  return std::nullopt;
 }
 
 std::optional<long> peakResidentKiB(pid_t pid) {

@@ -1,25 +1,29 @@
 #!/usr/bin/env bash
-# Measures the whole program against the floor, a bare Qt window with the
-# same menu bar, on a private Xvfb server: start-up to the menu window
-# mapped, peak memory, "ゲーム" to the dealt cards on screen, and CPU time
-# while the stopwatch runs. The two programs take turns, session by session.
+# Measures the whole program on a private Xvfb server against two floors: a
+# bare Qt window with the same menu bar (start-up, peak memory), and a bare Qt
+# program with one empty 200 ms timer (the CPU the running stopwatch may cost).
+# It measures start-up to the menu window mapped, peak memory, "ゲーム" to the
+# dealt cards on screen, and the CPU time of the program and of the X server
+# while the stopwatch runs. The three programs take turns, session by
+# session, their order rotated every round.
 #
 #   BENCH_REPS         measured sessions of each program (default 11)
-#   BENCH_CPU_REPS     how many of them also watch the CPU (default 3)
-#   BENCH_CPU_SECONDS  length of that watch (default 60)
+#   BENCH_CPU_REPS     how many of them also watch the CPU (default 5)
+#   BENCH_CPU_SECONDS  length of that watch (default 20)
 #   BENCH_BUILD_DIR    build directory (default build/bench), built when needed
 #   BENCH_GAME         the program (default $BENCH_BUILD_DIR/app/pamuroko)
 #
-# Exits 1 when a target is missed.
+# Exits 1 when a target is missed, 2 when it cannot measure.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 reps=${BENCH_REPS:-11}
-cpu_reps=${BENCH_CPU_REPS:-3}
-cpu_seconds=${BENCH_CPU_SECONDS:-60}
+cpu_reps=${BENCH_CPU_REPS:-5}
+cpu_seconds=${BENCH_CPU_SECONDS:-20}
 build=${BENCH_BUILD_DIR:-$root/build/bench}
 game=${BENCH_GAME:-$build/app/pamuroko}
 floor=$build/bench/pamuroko-floor
+timer=$build/bench/pamuroko-bare-timer
 probe=$build/bench/pamuroko-session-probe
 
 # What this script itself needs beyond the project's build tools.
@@ -41,37 +45,47 @@ fi
 # Always brought up to date: a stale program would be measured silently.
 [ -f "$build/CMakeCache.txt" ] ||
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAMUROKO_BUILD_BENCH=ON >/dev/null
-targets=(pamuroko-floor pamuroko-session-probe)
+targets=(pamuroko-floor pamuroko-bare-timer pamuroko-session-probe)
 [ -n "${BENCH_GAME:-}" ] || targets+=(pamuroko)
 cmake --build "$build" --target "${targets[@]}" >/dev/null
 
 work=$(mktemp -d)
 mkdir -m 700 "$work/runtime"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" >/dev/null 2>"$work/xvfb.log" &
 server=$!
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+# The server's own end is no failure of the script: the exit status stays the script's.
+trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  kill -0 "$server" 2>/dev/null || break
+  sleep 0.05
+done
+if ! [ -s "$work/display" ] || ! kill -0 "$server" 2>/dev/null; then
+  echo "Xvfb did not start, so there is no display to measure on. It said:" >&2
+  sed 's/^/  /' "$work/xvfb.log" >&2
+  exit 2
+fi
 export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
 unset WAYLAND_DISPLAY
 
-# The dealt cards are on screen once the purple of the top tier (0x800080)
-# shows in the pixel column through its middle: card 57 at 5565 twips, 1905
-# wide, 15 twips a pixel.
 session() {  # program, watch the CPU (0/1)
   local cpu=0
   [ "$2" -eq 1 ] && cpu=$cpu_seconds
-  if [ "$1" = game ]; then
-    "$probe" --title "ぱむろこ" --game-title "ぱむろこゲーム" --shown-colour 800080 --shown-column 434 \
-      --cpu-seconds "$cpu" --server-pid "$server" -- "$game"
-  else
-    "$probe" --title "ぱむろこ" --cpu-seconds "$cpu" --server-pid "$server" -- "$floor"
-  fi
+  case "$1" in
+    game)
+      # The probe knows from the game's layout which pixels show the dealt cards.
+      "$probe" --title "ぱむろこ" --game-title "ぱむろこゲーム" --cpu-seconds "$cpu" --server-pid "$server" -- "$game"
+      ;;
+    floor) "$probe" --title "ぱむろこ" --cpu-seconds "$cpu" --server-pid "$server" -- "$floor" ;;
+    timer) "$probe" --title "ぱむろこ" --cpu-seconds "$cpu" --server-pid "$server" -- "$timer" ;;
+  esac
 }
 
 echo "Sessions: $reps of each program after one warm-up each, $cpu_reps of them watching the CPU for ${cpu_seconds} s."
+programs=(floor timer game)
 for rep in $(seq 0 "$reps"); do
-  order=(floor game)
-  [ $((rep % 2)) -eq 1 ] && order=(game floor)
+  order=()
+  for i in 0 1 2; do order+=("${programs[$(((rep + i) % 3))]}"); done
   for program in "${order[@]}"; do
     watch_cpu=0
     [ "$rep" -ge 1 ] && [ "$rep" -le "$cpu_reps" ] && watch_cpu=1
@@ -110,14 +124,24 @@ LC_ALL=C awk -v cpu_seconds="$cpu_seconds" '
     gm = median("game", "peak_kib"); fm = median("floor", "peak_kib")
     gm = gm == "na" ? gm : gm / 1024; fm = fm == "na" ? fm : fm / 1024
     gc = median("game", "game_shown_ms"); gp = median("game", "game_mapped_ms")
-    gu = median("game", "cpu_percent"); fu = median("floor", "cpu_percent")
-    gx = median("game", "server_cpu_percent"); fx = median("floor", "server_cpu_percent")
+    gu = median("game", "cpu_percent"); tu = median("timer", "cpu_percent")
+    gx = median("game", "server_cpu_percent"); tx = median("timer", "server_cpu_percent")
+    gw = median("game", "wakeups_per_s"); tw = median("timer", "wakeups_per_s")
     printf "\n%-30s %10s %10s %8s   %-26s %s\n", "median", "game", "floor", "ratio", "target", "met"
     row("start-up to menu mapped, ms", gs, fs, "%.1f", "<= 1.15 x floor", (gs != "na" && fs != "na" && gs <= 1.15 * fs) ? "yes" : "NO")
     row("peak memory, MiB", gm, fm, "%.1f", sprintf("<= floor + 10 (%+.1f)", gm - fm), (gm != "na" && fm != "na" && gm <= fm + 10) ? "yes" : "NO")
     row("ゲーム to cards shown, ms", gc, "na", "%.1f", "<= 50", (gc != "na" && gc <= 50) ? "yes" : "NO")
     row("ゲーム to window mapped, ms", gp, "na", "%.1f", "", "")
-    row(sprintf("CPU over %s s, %% of a core", cpu_seconds), gu, fu, "%.4f", "<= 0.1 (game window open)", gu == "na" ? "not watched" : gu <= 0.1 ? "yes" : "NO")
-    row("X server CPU, same time, %", gx, fx, "%.4f", "", "")
+    printf "\n%-30s %10s %10s %8s   %-26s %s\n", sprintf("stopwatch running, %s s", cpu_seconds), "game", "bare timer", "ratio", "target", "met"
+    row("CPU, % of a core", gu, tu, "%.4f", "<= 1.6 x bare timer", gu == "na" || tu == "na" ? "not watched" : gu <= 1.6 * tu ? "yes" : "NO")
+    row("X server CPU, same time, %", gx, tx, "%.4f", "", "")
+    row("wake-ups per second", gw, tw, "%.1f", "", "")
+    # The same ratio window by window: both programs ran in the same round.
+    line = ""
+    for (i = 1; i <= rows["game"] && i <= rows["timer"]; i++) {
+      g = value["game", i, "cpu_percent"]; t = value["timer", i, "cpu_percent"]
+      if (g != "" && g != "na" && t != "" && t != "na" && t > 0) line = line sprintf(" %.2f", g / t)
+    }
+    if (line != "") print "CPU game / bare timer, round by round:" line
     exit missed
   }' "$work/sessions"

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "layout.h"
+#include "problems.h"
 #include "process_stats.h"
 #include "x_watch.h"
 
@@ -27,10 +29,8 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 struct Options {
-  std::string title;              // of the menu window
-  std::string gameTitle;          // of the window "ゲーム" opens; empty: not opened
-  unsigned long shownColour = 0;  // 0xRRGGBB that shows the dealt cards
-  int shownColumn = 0;            // the game window's pixel column to look for it
+  std::string title;      // of the menu window
+  std::string gameTitle;  // of the window "ゲーム" opens; empty: not opened
   double cpuSeconds = 0;
   int settleMs = 500;
   pid_t serverPid = 0;
@@ -38,8 +38,8 @@ struct Options {
 };
 
 [[noreturn]] void usage() {
-  std::cerr << "usage: pamuroko-session-probe --title T [--game-title G --shown-colour RRGGBB --shown-column X]\n"
-               "       [--cpu-seconds S] [--settle-ms M] [--server-pid P] -- PROGRAM [ARGS]\n";
+  std::cerr << "usage: pamuroko-session-probe --title T [--game-title G] [--cpu-seconds S] [--settle-ms M]\n"
+               "       [--server-pid P] -- PROGRAM [ARGS]\n";
   std::exit(2);
 }
 
@@ -57,10 +57,6 @@ Options parse(int argc, char* argv[]) {
       options.title = value;
     else if (key == "--game-title")
       options.gameTitle = value;
-    else if (key == "--shown-colour")
-      options.shownColour = std::strtoul(value, nullptr, 16);
-    else if (key == "--shown-column")
-      options.shownColumn = std::atoi(value);
     else if (key == "--cpu-seconds")
       options.cpuSeconds = std::atof(value);
     else if (key == "--settle-ms")
@@ -73,6 +69,22 @@ Options parse(int argc, char* argv[]) {
   if (options.title.empty() || options.command.empty()) usage();
   options.command.push_back(nullptr);
   return options;
+}
+
+// The dealt cards are on screen once the background of the top tier shows
+// in the pixel column through the middle of its cards, on a 96-dpi screen
+// (15 twips a pixel) and a window at its designed size.
+struct PixelProbe {
+  int column;
+  unsigned long rgb;
+};
+
+PixelProbe dealtCardsProbe() {
+  constexpr int twipsPerPixel = 15;
+  constexpr int topCard = cardCount - 1;
+  const Colour colour = tierColours(tierOf(topCard)).background;
+  return PixelProbe{(layout::cardLeft(topCard) + layout::cardWidth / 2) / twipsPerPixel,
+                    static_cast<unsigned long>(redOf(colour) << 16 | greenOf(colour) << 8 | blueOf(colour))};
 }
 
 pid_t started = 0;
@@ -115,7 +127,7 @@ int run(const Options& options) {
   started = pid;
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, endProgram);
 
-  std::optional<double> startup, gameMapped, gameShown, cpuPercent, serverCpuPercent;
+  std::optional<double> startup, gameMapped, gameShown, cpuPercent, serverCpuPercent, wakeUpsPerSecond;
   int status = 0;
   const auto menu = watch.waitForMap(options.title, launched + 20s);
   if (menu) startup = millisecondsSince(launched);
@@ -133,8 +145,8 @@ int run(const Options& options) {
       watch.clickLeft();
       if (const auto game = watch.waitForMap(options.gameTitle, clicked + 10s)) {
         gameMapped = millisecondsSince(clicked);
-        while (!watch.columnShows(*game, options.shownColumn, options.shownColour) &&
-               millisecondsSince(clicked) < 10000)
+        const PixelProbe probe = dealtCardsProbe();
+        while (!watch.columnShows(*game, probe.column, probe.rgb) && millisecondsSince(clicked) < 10000)
           std::this_thread::sleep_for(200us);
         if (millisecondsSince(clicked) < 10000) gameShown = millisecondsSince(clicked);
       }
@@ -146,13 +158,17 @@ int run(const Options& options) {
     std::this_thread::sleep_for(std::chrono::milliseconds(options.settleMs));
     if (options.cpuSeconds > 0) {
       const auto before = cpuNanoseconds(pid);
+      const auto timesBefore = timesScheduled(pid);
       const auto serverBefore = options.serverPid ? cpuNanoseconds(options.serverPid) : std::nullopt;
       const Clock::time_point from = Clock::now();
       std::this_thread::sleep_for(std::chrono::duration<double>(options.cpuSeconds));
       const double wallNs = std::chrono::duration<double, std::nano>(Clock::now() - from).count();
       const auto after = cpuNanoseconds(pid);
+      const auto timesAfter = timesScheduled(pid);
       const auto serverAfter = options.serverPid ? cpuNanoseconds(options.serverPid) : std::nullopt;
       if (before && after) cpuPercent = (*after - *before) / wallNs * 100;
+      if (timesBefore && timesAfter)
+        wakeUpsPerSecond = static_cast<double>(*timesAfter - *timesBefore) / (wallNs / 1e9);
       if (serverBefore && serverAfter) serverCpuPercent = (*serverAfter - *serverBefore) / wallNs * 100;
     }
   } else {
@@ -165,7 +181,7 @@ int run(const Options& options) {
   waitpid(pid, nullptr, 0);
   std::cout << "startup_ms=" << figure(startup) << " game_mapped_ms=" << figure(gameMapped)
             << " game_shown_ms=" << figure(gameShown) << " cpu_percent=" << figure(cpuPercent)
-            << " server_cpu_percent=" << figure(serverCpuPercent)
+            << " server_cpu_percent=" << figure(serverCpuPercent) << " wakeups_per_s=" << figure(wakeUpsPerSecond)
             << " peak_kib=" << (peak ? std::to_string(*peak) : "na") << '\n';
   return status;
 }
