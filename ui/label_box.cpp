@@ -86,7 +86,16 @@ void LabelBox::paintEvent(QPaintEvent*) {
   if (caption_.isEmpty()) return;
   painter.setPen(style_.text);
   painter.setClipRect(inside());
-  layOutCaption(&painter);
+  if (const auto digits = digitLine())
+    painter.drawGlyphRun(inside().topLeft(), *digits);
+  else
+    layOutCaption(&painter);
+}
+
+std::optional<QGlyphRun> LabelBox::digitLine() const {
+  if (style_.wraps || !DigitGlyphs::writes(caption_)) return std::nullopt;
+  if (!digits_ || digits_->font() != font()) digits_.emplace(font());
+  return digits_->line(caption_, style_.alignment, inside().width());
 }
 
 QRect LabelBox::inside() const {

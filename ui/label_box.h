@@ -6,7 +6,10 @@
 #include <QTextLayout>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "digit_glyphs.h"
 
 class QPainter;
 
@@ -78,6 +81,9 @@ class LabelBox final : public QWidget {
   // Lays the caption out, and draws it when given a painter.
   Laid layOutCaption(QPainter* painter) const;
   const Layout& laidOut() const;
+  // A caption of digits and colons on one line, as glyphs shaped once for
+  // the font: a time changes every second and is not laid out again.
+  std::optional<QGlyphRun> digitLine() const;
 
   Style style_;
   QString caption_;
@@ -85,6 +91,7 @@ class LabelBox final : public QWidget {
   double linePitch_ = 0;
   bool leftDown_ = false;
   mutable Layout layout_;
+  mutable std::optional<DigitGlyphs> digits_;
 };
 
 }  // namespace pamuroko::ui

@@ -1,0 +1,106 @@
+// The time under the clock, drawn from glyphs shaped once, is pixel for
+// pixel the text a laid-out line draws: every "mm:ss" of an hour, at the
+// layout's size and at twice and 1.37 times it.
+#include <QImage>
+#include <QPainter>
+#include <QTextLayout>
+
+#include "digit_glyphs.h"
+#include "fonts.h"
+#include "label_box.h"
+#include "program.h"
+
+using pamuroko::ui::testing::Game;
+
+namespace pamuroko::ui {
+
+namespace {
+
+const QSize designSize(549, 435);
+
+QImage blank(const LabelBox& label) {
+  const qreal ratio = label.devicePixelRatioF();
+  QImage image((QSizeF(label.size()) * ratio).toSize(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::white);
+  return image;
+}
+
+// The label as it paints itself.
+QImage painted(LabelBox& label) {
+  QImage image = blank(label);
+  label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  return image;
+}
+
+// The caption laid out as a line of text and drawn over the bare label, the
+// way every label draws its text.
+QImage laidOut(const QImage& bare, const LabelBox& label, const QString& caption) {
+  QImage image = bare;
+  QPainter painter(&image);
+  painter.setPen(QColor(0x80, 0x00, 0x80));
+  painter.setClipRect(label.inside());
+  QTextLayout layout(caption, label.font());
+  QTextOption option(Qt::AlignHCenter);
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(label.inside().width());
+  line.setPosition(QPointF(0, 0));
+  layout.endLayout();
+  layout.draw(&painter, label.inside().topLeft());
+  return image;
+}
+
+QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+}  // namespace
+
+class TimeLabelTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { installFontSubstitutions(); }
+
+  void everyTimeOfAnHourMatchesItsLaidOutText_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("layout size") << designSize;
+    QTest::newRow("twice the size") << designSize * 2;
+    QTest::newRow("1.37 times the size") << designSize * 1.37;
+  }
+  void everyTimeOfAnHourMatchesItsLaidOutText() {
+    QFETCH(QSize, size);
+    Game game(size);
+    LabelBox& label = *game.window().lbltime();
+    // Else the test would compare the laid-out text with itself.
+    QVERIFY(DigitGlyphs(label.font()).usable());
+    label.setCaption(QString());
+    const QImage bare = painted(label);
+    int compared = 0;
+    for (int minutes = 0; minutes < 60; ++minutes)
+      for (int seconds = 0; seconds < 60; ++seconds) {
+        const QString caption = twoDigits(minutes) + u':' + twoDigits(seconds);
+        label.setCaption(caption);
+        const QImage expected = laidOut(bare, label, caption);
+        if (painted(label) != expected) QFAIL(qPrintable(caption + QStringLiteral(" differs")));
+        ++compared;
+      }
+    QCOMPARE(compared, 3600);
+    // A caption with another character is laid out as before.
+    label.setCaption(QStringLiteral("12:3a"));
+    QCOMPARE(painted(label), laidOut(bare, label, QStringLiteral("12:3a")));
+  }
+
+  void onlyDigitsAndColonsAreGlyphs() {
+    const DigitGlyphs glyphs(QFont(QStringLiteral("IPAPGothic")));
+    QVERIFY(glyphs.line(QStringLiteral("59:59"), Qt::AlignHCenter, 100).has_value());
+    for (const QString& other : {QString(), QStringLiteral("１２"), QStringLiteral("1 2"), QStringLiteral("1\n2")})
+      QVERIFY(!glyphs.line(other, Qt::AlignHCenter, 100));
+  }
+};
+
+}  // namespace pamuroko::ui
+
+QTEST_MAIN(pamuroko::ui::TimeLabelTest)
+#include "time_label_test.moc"

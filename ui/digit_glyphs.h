@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFont>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace pamuroko::ui {
+
+// The digits 0 to 9 and the colon of one font, shaped once: a time such as
+// "12:34" is then drawn from their glyphs with no text layout, at exactly the
+// places a laid-out line puts them. The font's glyphs must not change with
+// their neighbours (no kerning, no ligatures); where they do, or where the font
+// lacks one of them, it offers no glyphs and the caption is laid out as any other.
+class DigitGlyphs {
+ public:
+  explicit DigitGlyphs(const QFont& font);
+
+  // Whether the caption is made of digits and colons only.
+  static bool writes(const QString& caption);
+
+  const QFont& font() const { return font_; }
+  // Whether the font's digits and colon can be drawn this way.
+  bool usable() const { return usable_; }
+  // The caption as one line of glyphs, the baseline at the top edge's ascent,
+  // aligned in a line of the given width as a laid-out, unwrapped line is;
+  // nothing when the caption holds any other character.
+  std::optional<QGlyphRun> line(const QString& caption, Qt::Alignment alignment, int width) const;
+
+ private:
+  static constexpr int symbolCount = 11;
+  // Index of the character among "0123456789:", or -1.
+  static int symbolOf(QChar c);
+
+  QFont font_;
+  bool usable_ = false;
+  QRawFont raw_;
+  std::array<quint32, symbolCount> glyphs_{};
+  // In 64ths of a pixel, the unit text layout places glyphs in.
+  std::array<int, symbolCount> advances_{};
+  int ascent_ = 0;
+};
+
+}  // namespace pamuroko::ui
