@@ -1,7 +1,7 @@
 #include "image_canvas.h"
 
-#include <QPen>
 #include <cmath>
+#include <utility>
 
 #include "qt_values.h"
 
@@ -15,6 +15,7 @@ void ImageCanvas::reset(const TwipScale& scale, QSize logicalSize, qreal deviceP
   image_.setDevicePixelRatio(devicePixelRatio);
   image_.fill(background);
   logicalSize_ = logicalSize;
+  footprints_.reset(scale, device, devicePixelRatio);
   last_ = Batch{};
 }
 
@@ -49,31 +50,38 @@ void ImageCanvas::line(Point from, Point to, Colour colour) { add({Kind::line, f
 
 void ImageCanvas::point(Point at, Colour colour) { add({Kind::point, at, {}, 0, colour}); }
 
-namespace {
-
-QPen pen(Colour colour, int drawWidth) {
-  QPen pen(toQColor(colour));
-  pen.setWidthF(TwipScale::designPixelsToTwips(drawWidth));
-  pen.setCapStyle(Qt::RoundCap);
-  pen.setJoinStyle(Qt::RoundJoin);
-  return pen;
+Shape ImageCanvas::shapeOf(const Pens& pens, const Command& command) {
+  Shape shape;
+  shape.from = command.a;
+  shape.drawWidth = pens.drawWidth;
+  if (command.kind == Kind::circle) {
+    shape.kind = Shape::Kind::circle;
+    shape.radius = command.value;
+    shape.filled = pens.fillStyle == FillStyle::solid;
+  } else if (command.kind == Kind::line && command.a != command.b) {
+    shape.kind = Shape::Kind::line;
+    shape.to = command.b;
+  }
+  return shape;
 }
 
-}  // namespace
+QRect ImageCanvas::logical(const QRect& device) const {
+  const qreal ratio = image_.devicePixelRatio();
+  return QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio, device.height() / ratio)
+      .toAlignedRect();
+}
 
-bool ImageCanvas::commit() {
-  Batch batch = std::move(pending_);
-  pending_ = Batch{};
-  if (batch.commands.empty() || image_.isNull()) return false;
+QRegion ImageCanvas::commit() {
   // Every command paints a fixed set of pixels in one opaque colour, without
   // antialiasing, so the same commands from the same pens over their own
   // result leave every pixel as it is: the stopwatch's ticks within a second.
-  if (batch == last_) return false;
-  QPainter painter(&image_);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setTransform(scale_.twipsToPixels());
-  Pens pens = batch.start;
-  for (const Command& command : batch.commands) {
+  if (pending_.commands.empty() || image_.isNull() || pending_ == last_) {
+    pending_.commands.clear();
+    return {};
+  }
+  QRegion drawn;
+  Pens pens = pending_.start;
+  for (const Command& command : pending_.commands) {
     switch (command.kind) {
       case Kind::drawWidth:
         pens.drawWidth = command.value;
@@ -86,31 +94,19 @@ bool ImageCanvas::commit() {
         break;
       case Kind::circle:
       case Kind::line:
-      case Kind::point:
-        draw(painter, pens, command);
+      case Kind::point: {
+        const Footprint& footprint = footprints_.of(shapeOf(pens, command));
+        paintFootprint(image_, footprint, toQColor(pens.fillColour).rgb(), toQColor(command.colour).rgb());
+        drawn += logical(footprint.bounds);
         break;
+      }
     }
   }
-  last_ = std::move(batch);
-  return true;
-}
-
-void ImageCanvas::draw(QPainter& painter, const Pens& pens, const Command& command) {
-  const bool dot = command.kind == Kind::point || (command.kind == Kind::line && command.a == command.b);
-  if (dot) {
-    const double side = TwipScale::designPixelsToTwips(pens.drawWidth);
-    painter.fillRect(QRectF(command.a.x - side / 2, command.a.y - side / 2, side, side), toQColor(command.colour));
-  } else if (command.kind == Kind::line) {
-    painter.setPen(pen(command.colour, pens.drawWidth));
-    painter.drawLine(QPointF(command.a.x, command.a.y), QPointF(command.b.x, command.b.y));
-  } else {
-    painter.setPen(pen(command.colour, pens.drawWidth));
-    if (pens.fillStyle == FillStyle::solid)
-      painter.setBrush(toQColor(pens.fillColour));
-    else
-      painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(QPointF(command.a.x, command.a.y), command.value, command.value);
-  }
+  // The batch is kept as the last one drawn; the vector of the one before
+  // keeps its room for the next.
+  std::swap(pending_, last_);
+  pending_.commands.clear();
+  return drawn;
 }
 
 }  // namespace pamuroko::ui

@@ -2,11 +2,12 @@
 
 #include <QColor>
 #include <QImage>
-#include <QPainter>
+#include <QRegion>
 #include <QSize>
 #include <vector>
 
 #include "canvas.h"
+#include "stroke_footprints.h"
 #include "twip_scale.h"
 
 namespace pamuroko::ui {
@@ -15,7 +16,7 @@ namespace pamuroko::ui {
 // what was drawn. It keeps the box's draw width and fill state as the core
 // sets them, and draws without antialiasing, so that drawing a line again in
 // another colour covers exactly the pixels it drew before. A handler's
-// commands are kept until commit() draws them all with one painter.
+// commands are kept until commit() draws them all.
 class ImageCanvas final : public Canvas {
  public:
   // Starts a blank image of the given logical size in the box's background,
@@ -32,9 +33,10 @@ class ImageCanvas final : public Canvas {
   void line(Point from, Point to, Colour colour) override;
   void point(Point at, Colour colour) override;
 
-  // Draws the commands given since the last commit into the image; whether
-  // that changed any pixel.
-  bool commit();
+  // Draws the commands given since the last commit into the image; the part
+  // of the box, in logical pixels, that they drew over: empty when they
+  // changed no pixel.
+  QRegion commit();
 
  private:
   struct Pens {
@@ -60,11 +62,14 @@ class ImageCanvas final : public Canvas {
   };
 
   void add(const Command& command);
-  static void draw(QPainter& painter, const Pens& pens, const Command& command);
+  static Shape shapeOf(const Pens& pens, const Command& command);
+  // A rectangle of device pixels as the logical pixels that hold it.
+  QRect logical(const QRect& device) const;
 
   TwipScale scale_;
   QImage image_;
   QSize logicalSize_;
+  StrokeFootprints footprints_;
   // The pens as the last command given left them.
   Pens given_;
   Batch pending_;

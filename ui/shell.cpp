@@ -44,11 +44,14 @@ void Shell::timer2Tick() { apply(app_.form1().timer2Tick()); }
 void Shell::timer3Tick() { apply(app_.form1().timer3Tick()); }
 
 void Shell::apply(const Changes& handled) {
-  // What the handler drew goes into the clock's image now; a drawing that
-  // changed no pixel repaints nothing.
+  // What the handler drew goes into the clock's image now, and just the part
+  // it drew over is repainted: a drawing that changed no pixel repaints nothing.
+  const QRegion drawn = clockCanvas_.commit();
   Changes changes = handled;
-  changes.clockBox = clockCanvas_.commit();
-  if (game_) game_->showChanges(app_.form1().state(), changes);
+  changes.clockBox = false;
+  // Most stopwatch ticks change nothing that the window shows.
+  if (game_ && changes != Changes{}) game_->showChanges(app_.form1().state(), changes);
+  if (game_ && !drawn.isEmpty()) game_->pictokei()->update(drawn);
   if (changes.instructions && instructions_) instructions_->lbl1()->setCaption(toQString(app_.state().lbl1Caption));
   const Form1State& form1 = app_.form1().state();
   followTimer(timer1_, form1.timer1Enabled);
@@ -110,8 +113,10 @@ InstructionsWindow& Shell::instructionsWindowMade() {
 void Shell::exposeClock() {
   ClockView* view = game_->pictokei();
   const TwipScale& scale = game_->scale();
-  if (!clockCanvas_.fits(scale, view->size(), view->devicePixelRatioF()))
+  if (!clockCanvas_.fits(scale, view->size(), view->devicePixelRatioF())) {
     clockCanvas_.reset(scale, view->size(), view->devicePixelRatioF(), view->palette().color(QPalette::Window));
+    view->update();  // the blank around the face is new too
+  }
   apply(app_.form1().pictokeiPaint());
 }
 
