@@ -7,6 +7,7 @@
 #include "system_sources.h"
 
 int main(int argc, char* argv[]) {
+  pamuroko::ui::prepareToolkit();
   QApplication application(argc, argv);
   // The launcher's name, so that the desktop pairs the windows with it.
   const QString appId = QStringLiteral("io.github.pamuroko.Pamuroko");

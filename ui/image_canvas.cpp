@@ -71,7 +71,7 @@ QRect ImageCanvas::logical(const QRect& device) const {
       .toAlignedRect();
 }
 
-QRegion ImageCanvas::commit() {
+QRect ImageCanvas::commit() {
   // Every command paints a fixed set of pixels in one opaque colour, without
   // antialiasing, so the same commands from the same pens over their own
   // result leave every pixel as it is: the stopwatch's ticks within a second.
@@ -79,7 +79,7 @@ QRegion ImageCanvas::commit() {
     pending_.commands.clear();
     return {};
   }
-  QRegion drawn;
+  QRect drawn;
   Pens pens = pending_.start;
   for (const Command& command : pending_.commands) {
     switch (command.kind) {
@@ -97,7 +97,7 @@ QRegion ImageCanvas::commit() {
       case Kind::point: {
         const Footprint& footprint = footprints_.of(shapeOf(pens, command));
         paintFootprint(image_, footprint, toQColor(pens.fillColour).rgb(), toQColor(command.colour).rgb());
-        drawn += logical(footprint.bounds);
+        drawn |= footprint.bounds;
         break;
       }
     }
@@ -106,7 +106,7 @@ QRegion ImageCanvas::commit() {
   // keeps its room for the next.
   std::swap(pending_, last_);
   pending_.commands.clear();
-  return drawn;
+  return logical(drawn);
 }
 
 }  // namespace pamuroko::ui

@@ -2,7 +2,7 @@
 
 #include <QColor>
 #include <QImage>
-#include <QRegion>
+#include <QRect>
 #include <QSize>
 #include <vector>
 
@@ -33,10 +33,10 @@ class ImageCanvas final : public Canvas {
   void line(Point from, Point to, Colour colour) override;
   void point(Point at, Colour colour) override;
 
-  // Draws the commands given since the last commit into the image; the part
-  // of the box, in logical pixels, that they drew over: empty when they
-  // changed no pixel.
-  QRegion commit();
+  // Draws the commands given since the last commit into the image; the
+  // rectangle of the box, in logical pixels, that holds every pixel they drew
+  // over: empty when they changed none.
+  QRect commit();
 
  private:
   struct Pens {

@@ -19,11 +19,24 @@ namespace {
 TwipScale screenScale() { return TwipScale::ofScreen(QGuiApplication::primaryScreen()); }
 }  // namespace
 
+void prepareToolkit() {
+  // On X11 Qt hands each repaint to the server in shared memory, and before
+  // it paints the same place again it waits for a round trip to the server:
+  // two more wake-ups of the program every second the stopwatch runs. The
+  // windows repaint small parts, which go as fast over the connection itself.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 Shell::Shell(LocalClock& clock, RandomSource& random) : app_(clock, random, clockCanvas_) {
   installAccessibleControls();
   timer1_.setInterval(intervals::timer1Ms);
   timer2_.setInterval(intervals::timer2Ms);
   timer3_.setInterval(intervals::timer3Ms);
+  // Coarse: a tick may come up to 5 % early or late, so that the system can
+  // wake the program together with others. Never Qt::VeryCoarseTimer for
+  // these intervals: on Qt 6.4 a 200 ms very coarse timer keeps a whole core
+  // busy (measured: 100 % of a core, in the game and in a bare program alike).
+  for (QTimer* timer : {&timer1_, &timer2_, &timer3_}) timer->setTimerType(Qt::CoarseTimer);
   connect(&timer1_, &QTimer::timeout, this, &Shell::timer1Tick);
   connect(&timer2_, &QTimer::timeout, this, &Shell::timer2Tick);
   connect(&timer3_, &QTimer::timeout, this, &Shell::timer3Tick);
@@ -46,7 +59,7 @@ void Shell::timer3Tick() { apply(app_.form1().timer3Tick()); }
 void Shell::apply(const Changes& handled) {
   // What the handler drew goes into the clock's image now, and just the part
   // it drew over is repainted: a drawing that changed no pixel repaints nothing.
-  const QRegion drawn = clockCanvas_.commit();
+  const QRect drawn = clockCanvas_.commit();
   Changes changes = handled;
   changes.clockBox = false;
   // Most stopwatch ticks change nothing that the window shows.

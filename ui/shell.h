@@ -13,6 +13,10 @@ class GameWindow;
 class InstructionsWindow;
 class MenuWindow;
 
+// The choices about the toolkit that must be made before the application
+// object is.
+void prepareToolkit();
+
 // The program over Qt: forwards every event and timer tick to the core, then
 // shows what the handler changed, starts and stops the timers as the core's
 // flags say, and shows and hides the three windows. A window is made the

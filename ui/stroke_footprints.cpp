@@ -10,8 +10,12 @@ namespace pamuroko::ui {
 namespace {
 
 constexpr QRgb untouched = 0xFF000000;
-const QColor insideMark(0, 0, 255);
-const QColor outlineMark(255, 0, 0);
+constexpr QRgb insideMark = 0xFF0000FF;
+constexpr QRgb outlineMark = 0xFFFF0000;
+
+// Device pixels beyond a shape's geometry and pen that the rasteriser's
+// rounding may still paint.
+constexpr int margin = 2;
 
 // More shapes than the stopwatch's hands and face ever draw at one size; past
 // it the footprints are found afresh rather than kept without bound.
@@ -73,7 +77,6 @@ QRect StrokeFootprints::reach(const Shape& shape) const {
   const double half = TwipScale::designPixelsToTwips(shape.drawWidth) / 2 + shape.radius;
   const Point to = shape.kind == Shape::Kind::line ? shape.to : shape.from;
   const double perTwip = scale_.pixelsPerTwip() * devicePixelRatio_;
-  constexpr int margin = 2;
   const auto low = [&](int a, int b) {
     return static_cast<int>(std::floor((std::min(a, b) - half) * perTwip)) - margin;
   };
@@ -85,27 +88,42 @@ QRect StrokeFootprints::reach(const Shape& shape) const {
   return reach & scratch_.rect();
 }
 
+std::pair<int, int> StrokeFootprints::rowReach(const Shape& shape, int y, const QRect& reach) const {
+  if (shape.kind != Shape::Kind::line || shape.from.y == shape.to.y) return {reach.left(), reach.right() + 1};
+  // The line's device pixels within half its pen and the margin of this row:
+  // the part of the line between the rows that far above and below.
+  const double perTwip = scale_.pixelsPerTwip() * devicePixelRatio_;
+  const double half = TwipScale::designPixelsToTwips(shape.drawWidth) / 2 * perTwip + margin;
+  const double x0 = shape.from.x * perTwip, y0 = shape.from.y * perTwip;
+  const double x1 = shape.to.x * perTwip, y1 = shape.to.y * perTwip;
+  const auto xAt = [&](double rowY) { return x0 + (x1 - x0) * std::clamp((rowY - y0) / (y1 - y0), 0.0, 1.0); };
+  const double a = xAt(y - half), b = xAt(y + 1 + half);
+  const int left = static_cast<int>(std::floor(std::min(a, b) - half));
+  const int right = static_cast<int>(std::ceil(std::max(a, b) + half)) + 1;
+  return {std::max(left, reach.left()), std::min(right, reach.right() + 1)};
+}
+
 Footprint StrokeFootprints::found(const Shape& shape) {
   {
     QPainter painter(&scratch_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setTransform(scale_.twipsToPixels());
-    draw(painter, shape, insideMark, outlineMark);
+    draw(painter, shape, QColor::fromRgb(insideMark), QColor::fromRgb(outlineMark));
   }
   Footprint footprint;
   const QRect reach = this->reach(shape);
+  uchar* const bits = scratch_.bits();
   for (int y = reach.top(); y <= reach.bottom(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(scratch_.scanLine(y));
-    int x = reach.left();
-    while (x <= reach.right()) {
+    auto* row = reinterpret_cast<QRgb*>(bits + y * scratch_.bytesPerLine());
+    const auto [from, to] = rowReach(shape, y, reach);
+    for (int x = from; x < to;) {
       const QRgb mark = row[x];
       int end = x + 1;
-      while (end <= reach.right() && row[end] == mark) ++end;
-      if (mark == insideMark.rgb())
-        addSpan(footprint.inside, footprint.bounds, y, x, end);
-      else if (mark == outlineMark.rgb())
-        addSpan(footprint.outline, footprint.bounds, y, x, end);
-      std::fill(row + x, row + end, untouched);
+      while (end < to && row[end] == mark) ++end;
+      if (mark != untouched) {
+        addSpan(mark == insideMark ? footprint.inside : footprint.outline, footprint.bounds, y, x, end);
+        std::fill(row + x, row + end, untouched);
+      }
       x = end;
     }
   }
@@ -113,9 +131,11 @@ Footprint StrokeFootprints::found(const Shape& shape) {
 }
 
 void paintFootprint(QImage& image, const Footprint& footprint, QRgb inside, QRgb outline) {
+  uchar* const bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
   for (const auto& [spans, colour] : {std::pair{&footprint.inside, inside}, std::pair{&footprint.outline, outline}})
     for (const Footprint::Span& span : *spans) {
-      auto* row = reinterpret_cast<QRgb*>(image.scanLine(span.y));
+      auto* row = reinterpret_cast<QRgb*>(bits + span.y * stride);
       std::fill(row + span.left, row + span.right, colour);
     }
 }

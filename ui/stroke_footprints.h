@@ -5,6 +5,7 @@
 #include <QRgb>
 #include <compare>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "canvas.h"
@@ -63,6 +64,8 @@ class StrokeFootprints {
   // Device pixels the shape may touch: its geometry and half its pen, and a
   // margin for the rasteriser's rounding.
   QRect reach(const Shape& shape) const;
+  // The columns of the reach, [first, last), that a line may touch in row y.
+  std::pair<int, int> rowReach(const Shape& shape, int y, const QRect& reach) const;
 
   TwipScale scale_;
   qreal devicePixelRatio_ = 1;

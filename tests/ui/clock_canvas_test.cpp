@@ -89,9 +89,9 @@ class BothCanvases final : public Canvas {
   Canvas& b_;
 };
 
-// The device pixels that differ between the two images, outside the region
-// given in logical pixels.
-int changedOutside(const QImage& before, const QImage& after, const QRegion& region) {
+// The device pixels that differ between the two images, outside the
+// rectangle given in logical pixels.
+int changedOutside(const QImage& before, const QImage& after, const QRect& region) {
   const qreal ratio = after.devicePixelRatio();
   int outside = 0;
   for (int y = 0; y < after.height(); ++y) {
@@ -139,11 +139,11 @@ class ClockCanvasTest : public QObject {
     // What is wrong with the commit of the handler's drawing, if anything.
     const auto faultOf = [&](const char* what) {
       const QImage before = canvas.image().copy();
-      const QRegion drawn = canvas.commit();
+      const QRect drawn = canvas.commit();
       const QString where = QStringLiteral("%1 at step %2").arg(what).arg(step++);
       if (canvas.image() != reference.image()) return where + QStringLiteral(": other pixels");
       if (const int outside = changedOutside(before, canvas.image(), drawn))
-        return where + QStringLiteral(": %1 pixels changed outside the region").arg(outside);
+        return where + QStringLiteral(": %1 pixels changed outside the rectangle").arg(outside);
       return QString();
     };
     QString fault;
