@@ -3,7 +3,9 @@
 #include <QList>
 #include <QPointF>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pamuroko::ui {
 
@@ -104,6 +106,36 @@ std::optional<QGlyphRun> DigitGlyphs::line(const QString& caption, Qt::Alignment
   run.setGlyphIndexes(indexes);
   run.setPositions(positions);
   return run;
+}
+
+}  // namespace pamuroko::ui
+
+namespace pamuroko::ui {
+
+std::optional<std::pair<int, int>> DigitGlyphs::changedColumns(const QString& from, const QString& to,
+                                                               Qt::Alignment alignment, int width) const {
+  const std::optional<QGlyphRun> before = line(from, alignment, width);
+  const std::optional<QGlyphRun> after = line(to, alignment, width);
+  if (!before || !after || before->positions() != after->positions()) return std::nullopt;
+  // The ink of a glyph drawn bold and smoothed reaches past its outline's box.
+  const qreal room = std::ceil(raw_.pixelSize() / 8) + 2;
+  qreal first = std::numeric_limits<qreal>::max();
+  qreal last = std::numeric_limits<qreal>::lowest();
+  const auto take = [&](quint32 glyph, qreal x, qreal advance) {
+    const QRectF ink = raw_.boundingRect(glyph);
+    first = std::min({first, x - room, x + ink.left() - room});
+    last = std::max({last, x + advance + room, x + ink.right() + room});
+  };
+  for (qsizetype i = 0; i < from.size(); ++i) {
+    const quint32 was = before->glyphIndexes()[i];
+    const quint32 is = after->glyphIndexes()[i];
+    if (was == is) continue;
+    const qreal x = after->positions()[i].x();
+    take(was, x, advances_[static_cast<std::size_t>(symbolOf(from[i]))] / 64.0);
+    take(is, x, advances_[static_cast<std::size_t>(symbolOf(to[i]))] / 64.0);
+  }
+  if (first > last) return std::pair{0, 0};
+  return std::pair{static_cast<int>(std::floor(first)), static_cast<int>(std::ceil(last))};
 }
 
 }  // namespace pamuroko::ui

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace pamuroko::ui {
 
@@ -28,6 +29,12 @@ class DigitGlyphs {
   // aligned in a line of the given width as a laid-out, unwrapped line is;
   // nothing when the caption holds any other character.
   std::optional<QGlyphRun> line(const QString& caption, Qt::Alignment alignment, int width) const;
+  // The columns of such a line, [first, last), whose pixels may differ
+  // between the two captions: the places of the glyphs that differ, with room
+  // for their ink. Nothing when either caption cannot be drawn so, or when
+  // their glyphs do not stand one for one at the same places.
+  std::optional<std::pair<int, int>> changedColumns(const QString& from, const QString& to, Qt::Alignment alignment,
+                                                    int width) const;
 
  private:
   static constexpr int symbolCount = 11;

@@ -34,8 +34,16 @@ LabelBox::LabelBox(const Style& style, QWidget* parent) : QWidget(parent), style
 
 void LabelBox::setCaption(const QString& caption) {
   if (caption_ == caption) return;
+  // A time that moves on by a second repaints just the digits that changed.
+  std::optional<std::pair<int, int>> columns;
+  if (!style_.wraps && DigitGlyphs::writes(caption_) && DigitGlyphs::writes(caption) && digits_ &&
+      digits_->font() == font())
+    columns = digits_->changedColumns(caption_, caption, style_.alignment, inside().width());
   caption_ = caption;
-  update();
+  if (columns)
+    update(QRect(inside().left() + columns->first, 0, columns->second - columns->first, height()) & inside());
+  else
+    update();
   if (accessibleName().isEmpty()) {
     // The caption is the label's name.
     QAccessibleEvent named(this, QAccessible::NameChanged);

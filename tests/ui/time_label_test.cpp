@@ -1,7 +1,9 @@
 // The time under the clock, drawn from glyphs shaped once, is pixel for
 // pixel the text a laid-out line draws: every "mm:ss" of an hour, at the
-// layout's size and at twice and 1.37 times it.
+// layout's size and at twice and 1.37 times it; and a new second repaints
+// every pixel that changed.
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -53,6 +55,18 @@ QImage laidOut(const QImage& bare, const LabelBox& label, const QString& caption
   return image;
 }
 
+// The regions a widget is asked to repaint.
+class RepaintRecorder : public QObject {
+ public:
+  QRegion repainted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) repainted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 }  // namespace
@@ -90,6 +104,38 @@ class TimeLabelTest : public QObject {
     // A caption with another character is laid out as before.
     label.setCaption(QStringLiteral("12:3a"));
     QCOMPARE(painted(label), laidOut(bare, label, QStringLiteral("12:3a")));
+  }
+
+  // A new second repaints only part of the label; what is on screen is then
+  // still every pixel of the new time.
+  void aNewSecondRepaintsAllThatChanged_data() { everyTimeOfAnHourMatchesItsLaidOutText_data(); }
+  void aNewSecondRepaintsAllThatChanged() {
+    QFETCH(QSize, size);
+    Game game(size);
+    LabelBox& label = *game.window().lbltime();
+    label.setCaption(QStringLiteral("00:00"));
+    QApplication::processEvents();
+    QImage screen = painted(label);
+    RepaintRecorder recorder;
+    label.installEventFilter(&recorder);
+    int partly = 0;
+    for (int minutes = 0; minutes < 60; ++minutes)
+      for (int seconds = minutes == 0 ? 1 : 0; seconds < 60; ++seconds) {
+        const QString caption = twoDigits(minutes) + u':' + twoDigits(seconds);
+        recorder.repainted = QRegion();
+        label.setCaption(caption);
+        QApplication::processEvents();
+        // Taken before the label is rendered again for the comparison.
+        const QRegion repainted = recorder.repainted;
+        const QImage now = painted(label);
+        QPainter onScreen(&screen);
+        onScreen.setClipRegion(repainted);
+        onScreen.drawImage(QPoint(0, 0), now);
+        onScreen.end();
+        if (screen != now) QFAIL(qPrintable(caption + QStringLiteral(" is not all on screen")));
+        if (repainted != QRegion(label.rect())) ++partly;
+      }
+    QVERIFY(partly > 3000);
   }
 
   void onlyDigitsAndColonsAreGlyphs() {
