@@ -47,17 +47,21 @@ bool DigitGlyphs::writes(const QString& caption) {
 }
 
 DigitGlyphs::DigitGlyphs(const QFont& font) : font_(font) {
-  for (int i = 0; i < symbolCount; ++i) {
-    const OneLine alone(symbols.mid(i, 1), font);
+  for (std::size_t i = 0; i < symbolCount; ++i) {
+    const OneLine alone(symbols.mid(static_cast<qsizetype>(i), 1), font);
     const QList<QGlyphRun> runs = alone.layout.glyphRuns();
     if (runs.size() != 1 || runs[0].glyphIndexes().size() != 1) return;
     // Every symbol must come from the same face: none from a fallback.
     if (i == 0) raw_ = runs[0].rawFont();
     if (runs[0].rawFont() != raw_) return;
-    glyphs_[static_cast<std::size_t>(i)] = runs[0].glyphIndexes()[0];
-    advances_[static_cast<std::size_t>(i)] = sixtyFourths(alone.line.horizontalAdvance());
+    glyphs_[i] = runs[0].glyphIndexes()[0];
+    advances_[i] = sixtyFourths(alone.line.horizontalAdvance());
     if (i == 0) ascent_ = sixtyFourths(alone.line.ascent());
     if (sixtyFourths(alone.line.ascent()) != ascent_) return;
+    // The ink of a glyph drawn bold and smoothed reaches past its outline's box.
+    const qreal room = std::ceil(raw_.pixelSize() / 8) + 2;
+    const QRectF outline = raw_.boundingRect(glyphs_[i]);
+    ink_[i] = {std::min(0.0, outline.left()) - room, std::max(advances_[i] / 64.0, outline.right()) + room};
   }
   // Every pair of symbols side by side, laid out at once, must sit where the
   // symbols' own advances put them.
@@ -78,18 +82,14 @@ DigitGlyphs::DigitGlyphs(const QFont& font) : font_(font) {
   usable_ = true;
 }
 
-std::optional<QGlyphRun> DigitGlyphs::line(const QString& caption, Qt::Alignment alignment, int width) const {
+std::optional<QVarLengthArray<int, 8>> DigitGlyphs::places(const QString& caption, Qt::Alignment alignment,
+                                                           int width) const {
   if (!usable_ || !writes(caption)) return std::nullopt;
-  QList<quint32> indexes;
-  QList<int> places;
-  indexes.reserve(caption.size());
-  places.reserve(caption.size());
+  QVarLengthArray<int, 8> places;
   int advance = 0;
   for (const QChar c : caption) {
-    const int symbol = symbolOf(c);
-    indexes.append(glyphs_[static_cast<std::size_t>(symbol)]);
     places.append(advance);
-    advance += advances_[static_cast<std::size_t>(symbol)];
+    advance += advances_[static_cast<std::size_t>(symbolOf(c))];
   }
   // As a laid-out line aligns its text: the spare width, halved toward zero
   // to centre.
@@ -98,9 +98,28 @@ std::optional<QGlyphRun> DigitGlyphs::line(const QString& caption, Qt::Alignment
     offset = width * 64 - advance;
   else if (alignment & Qt::AlignHCenter)
     offset = (width * 64 - advance) / 2;
+  for (int& place : places) place += offset;
+  return places;
+}
+
+std::pair<qreal, qreal> DigitGlyphs::reach(int symbol, int place) const {
+  const auto& [left, right] = ink_[static_cast<std::size_t>(symbol)];
+  return {place / 64.0 + left, place / 64.0 + right};
+}
+
+std::optional<QGlyphRun> DigitGlyphs::line(const QString& caption, Qt::Alignment alignment, int width,
+                                           std::optional<Columns> within) const {
+  const auto places = this->places(caption, alignment, width);
+  if (!places) return std::nullopt;
+  QList<quint32> indexes;
   QList<QPointF> positions;
-  positions.reserve(caption.size());
-  for (const int place : places) positions.append(QPointF((offset + place) / 64.0, ascent_ / 64.0));
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    const int symbol = symbolOf(caption[i]);
+    const auto [left, right] = reach(symbol, (*places)[i]);
+    if (within && (right <= within->first || left >= within->second)) continue;
+    indexes.append(glyphs_[static_cast<std::size_t>(symbol)]);
+    positions.append(QPointF((*places)[i] / 64.0, ascent_ / 64.0));
+  }
   QGlyphRun run;
   run.setRawFont(raw_);
   run.setGlyphIndexes(indexes);
@@ -108,34 +127,23 @@ std::optional<QGlyphRun> DigitGlyphs::line(const QString& caption, Qt::Alignment
   return run;
 }
 
-}  // namespace pamuroko::ui
-
-namespace pamuroko::ui {
-
-std::optional<std::pair<int, int>> DigitGlyphs::changedColumns(const QString& from, const QString& to,
-                                                               Qt::Alignment alignment, int width) const {
-  const std::optional<QGlyphRun> before = line(from, alignment, width);
-  const std::optional<QGlyphRun> after = line(to, alignment, width);
-  if (!before || !after || before->positions() != after->positions()) return std::nullopt;
-  // The ink of a glyph drawn bold and smoothed reaches past its outline's box.
-  const qreal room = std::ceil(raw_.pixelSize() / 8) + 2;
+std::optional<DigitGlyphs::Columns> DigitGlyphs::changedColumns(const QString& from, const QString& to,
+                                                                Qt::Alignment alignment, int width) const {
+  const auto before = places(from, alignment, width);
+  const auto after = places(to, alignment, width);
+  if (!before || !after || *before != *after) return std::nullopt;
   qreal first = std::numeric_limits<qreal>::max();
   qreal last = std::numeric_limits<qreal>::lowest();
-  const auto take = [&](quint32 glyph, qreal x, qreal advance) {
-    const QRectF ink = raw_.boundingRect(glyph);
-    first = std::min({first, x - room, x + ink.left() - room});
-    last = std::max({last, x + advance + room, x + ink.right() + room});
-  };
   for (qsizetype i = 0; i < from.size(); ++i) {
-    const quint32 was = before->glyphIndexes()[i];
-    const quint32 is = after->glyphIndexes()[i];
-    if (was == is) continue;
-    const qreal x = after->positions()[i].x();
-    take(was, x, advances_[static_cast<std::size_t>(symbolOf(from[i]))] / 64.0);
-    take(is, x, advances_[static_cast<std::size_t>(symbolOf(to[i]))] / 64.0);
+    if (from[i] == to[i]) continue;
+    for (const int symbol : {symbolOf(from[i]), symbolOf(to[i])}) {
+      const auto [left, right] = reach(symbol, (*after)[i]);
+      first = std::min(first, left);
+      last = std::max(last, right);
+    }
   }
-  if (first > last) return std::pair{0, 0};
-  return std::pair{static_cast<int>(std::floor(first)), static_cast<int>(std::ceil(last))};
+  if (first > last) return Columns{0, 0};
+  return Columns{static_cast<int>(std::floor(first)), static_cast<int>(std::ceil(last))};
 }
 
 }  // namespace pamuroko::ui

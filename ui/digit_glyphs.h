@@ -4,6 +4,7 @@
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QString>
+#include <QVarLengthArray>
 #include <array>
 #include <optional>
 #include <utility>
@@ -17,6 +18,9 @@ namespace pamuroko::ui {
 // lacks one of them, it offers no glyphs and the caption is laid out as any other.
 class DigitGlyphs {
  public:
+  // Columns of a line, [first, last), in pixels from its left end.
+  using Columns = std::pair<int, int>;
+
   explicit DigitGlyphs(const QFont& font);
 
   // Whether the caption is made of digits and colons only.
@@ -27,19 +31,24 @@ class DigitGlyphs {
   bool usable() const { return usable_; }
   // The caption as one line of glyphs, the baseline at the top edge's ascent,
   // aligned in a line of the given width as a laid-out, unwrapped line is;
-  // nothing when the caption holds any other character.
-  std::optional<QGlyphRun> line(const QString& caption, Qt::Alignment alignment, int width) const;
-  // The columns of such a line, [first, last), whose pixels may differ
-  // between the two captions: the places of the glyphs that differ, with room
-  // for their ink. Nothing when either caption cannot be drawn so, or when
-  // their glyphs do not stand one for one at the same places.
-  std::optional<std::pair<int, int>> changedColumns(const QString& from, const QString& to, Qt::Alignment alignment,
-                                                    int width) const;
+  // nothing when the caption holds any other character. Given columns, only
+  // the glyphs whose ink may reach into them.
+  std::optional<QGlyphRun> line(const QString& caption, Qt::Alignment alignment, int width,
+                                std::optional<Columns> within = std::nullopt) const;
+  // The columns of such a line whose pixels may differ between the two
+  // captions: those the glyphs that differ may ink. Nothing when either
+  // caption cannot be drawn so, or their glyphs do not stand at the same places.
+  std::optional<Columns> changedColumns(const QString& from, const QString& to, Qt::Alignment alignment,
+                                        int width) const;
 
  private:
   static constexpr int symbolCount = 11;
   // Index of the character among "0123456789:", or -1.
   static int symbolOf(QChar c);
+  // Where each symbol of the caption stands, in 64ths of a pixel.
+  std::optional<QVarLengthArray<int, 8>> places(const QString& caption, Qt::Alignment alignment, int width) const;
+  // The columns a symbol standing at the place may ink.
+  std::pair<qreal, qreal> reach(int symbol, int place) const;
 
   QFont font_;
   bool usable_ = false;
@@ -48,6 +57,8 @@ class DigitGlyphs {
   // In 64ths of a pixel, the unit text layout places glyphs in.
   std::array<int, symbolCount> advances_{};
   int ascent_ = 0;
+  // From a symbol's place, the columns its ink may take, with room to spare.
+  std::array<std::pair<qreal, qreal>, symbolCount> ink_{};
 };
 
 }  // namespace pamuroko::ui

@@ -35,7 +35,7 @@ LabelBox::LabelBox(const Style& style, QWidget* parent) : QWidget(parent), style
 void LabelBox::setCaption(const QString& caption) {
   if (caption_ == caption) return;
   // A time that moves on by a second repaints just the digits that changed.
-  std::optional<std::pair<int, int>> columns;
+  std::optional<DigitGlyphs::Columns> columns;
   if (!style_.wraps && DigitGlyphs::writes(caption_) && DigitGlyphs::writes(caption) && digits_ &&
       digits_->font() == font())
     columns = digits_->changedColumns(caption_, caption, style_.alignment, inside().width());
@@ -80,7 +80,7 @@ void LabelBox::setBorderWidth(int pixels) {
   update();
 }
 
-void LabelBox::paintEvent(QPaintEvent*) {
+void LabelBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(rect(), style_.background);
   if (style_.border) {
@@ -94,16 +94,19 @@ void LabelBox::paintEvent(QPaintEvent*) {
   if (caption_.isEmpty()) return;
   painter.setPen(style_.text);
   painter.setClipRect(inside());
-  if (const auto digits = digitLine())
+  // Of a time, just the glyphs that may ink the part repainted.
+  const QRect repainted = event->rect();
+  const DigitGlyphs::Columns columns{repainted.left() - inside().left(), repainted.right() + 1 - inside().left()};
+  if (const auto digits = digitLine(columns))
     painter.drawGlyphRun(inside().topLeft(), *digits);
   else
     layOutCaption(&painter);
 }
 
-std::optional<QGlyphRun> LabelBox::digitLine() const {
+std::optional<QGlyphRun> LabelBox::digitLine(std::optional<DigitGlyphs::Columns> within) const {
   if (style_.wraps || !DigitGlyphs::writes(caption_)) return std::nullopt;
   if (!digits_ || digits_->font() != font()) digits_.emplace(font());
-  return digits_->line(caption_, style_.alignment, inside().width());
+  return digits_->line(caption_, style_.alignment, inside().width(), within);
 }
 
 QRect LabelBox::inside() const {

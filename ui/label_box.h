@@ -83,7 +83,7 @@ class LabelBox final : public QWidget {
   const Layout& laidOut() const;
   // A caption of digits and colons on one line, as glyphs shaped once for
   // the font: a time changes every second and is not laid out again.
-  std::optional<QGlyphRun> digitLine() const;
+  std::optional<QGlyphRun> digitLine(std::optional<DigitGlyphs::Columns> within) const;
 
   Style style_;
   QString caption_;
