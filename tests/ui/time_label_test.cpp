@@ -10,7 +10,9 @@
 #include "digit_glyphs.h"
 #include "fonts.h"
 #include "label_box.h"
+#include "layout.h"
 #include "program.h"
+#include "qt_values.h"
 
 using pamuroko::ui::testing::Game;
 
@@ -40,7 +42,7 @@ QImage painted(LabelBox& label) {
 QImage laidOut(const QImage& bare, const LabelBox& label, const QString& caption) {
   QImage image = bare;
   QPainter painter(&image);
-  painter.setPen(QColor(0x80, 0x00, 0x80));
+  painter.setPen(toQColor(layout::lbltimeColours.text));
   painter.setClipRect(label.inside());
   QTextLayout layout(caption, label.font());
   QTextOption option(Qt::AlignHCenter);
