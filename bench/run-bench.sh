@@ -10,6 +10,9 @@
 #   BENCH_REPS         measured sessions of each program (default 11)
 #   BENCH_CPU_REPS     how many of them also watch the CPU (default 5)
 #   BENCH_CPU_SECONDS  length of that watch (default 20)
+#   BENCH_SETTLE_MS    time from the game shown (or the window mapped) to the
+#                      CPU watch (default 500); 62000 watches a stopwatch that
+#                      has been round its dial once
 #   BENCH_BUILD_DIR    build directory (default build/bench), built when needed
 #   BENCH_GAME         the program (default $BENCH_BUILD_DIR/app/pamuroko)
 #
@@ -20,6 +23,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 reps=${BENCH_REPS:-11}
 cpu_reps=${BENCH_CPU_REPS:-5}
 cpu_seconds=${BENCH_CPU_SECONDS:-20}
+settle_ms=${BENCH_SETTLE_MS:-500}
 build=${BENCH_BUILD_DIR:-$root/build/bench}
 game=${BENCH_GAME:-$build/app/pamuroko}
 floor=$build/bench/pamuroko-floor
@@ -69,15 +73,16 @@ export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$w
 unset WAYLAND_DISPLAY
 
 session() {  # program, watch the CPU (0/1)
-  local cpu=0
-  [ "$2" -eq 1 ] && cpu=$cpu_seconds
+  local cpu=0 settle=500
+  [ "$2" -eq 1 ] && cpu=$cpu_seconds settle=$settle_ms
   case "$1" in
     game)
       # The probe knows from the game's layout which pixels show the dealt cards.
-      "$probe" --title "ぱむろこ" --game-title "ぱむろこゲーム" --cpu-seconds "$cpu" --server-pid "$server" -- "$game"
+      "$probe" --title "ぱむろこ" --game-title "ぱむろこゲーム" --cpu-seconds "$cpu" --settle-ms "$settle" \
+        --server-pid "$server" -- "$game"
       ;;
-    floor) "$probe" --title "ぱむろこ" --cpu-seconds "$cpu" --server-pid "$server" -- "$floor" ;;
-    timer) "$probe" --title "ぱむろこ" --cpu-seconds "$cpu" --server-pid "$server" -- "$timer" ;;
+    floor) "$probe" --title "ぱむろこ" --cpu-seconds "$cpu" --settle-ms "$settle" --server-pid "$server" -- "$floor" ;;
+    timer) "$probe" --title "ぱむろこ" --cpu-seconds "$cpu" --settle-ms "$settle" --server-pid "$server" -- "$timer" ;;
   esac
 }
 
