@@ -1,7 +1,6 @@
 #include "image_canvas.h"
 
 #include <cmath>
-#include <utility>
 
 #include "qt_values.h"
 
@@ -16,39 +15,13 @@ void ImageCanvas::reset(const TwipScale& scale, QSize logicalSize, qreal deviceP
   image_.fill(background);
   logicalSize_ = logicalSize;
   footprints_.reset(scale, device, devicePixelRatio);
-  last_ = Batch{};
+  forgetDrawn();
 }
 
 bool ImageCanvas::fits(const TwipScale& scale, QSize logicalSize, qreal devicePixelRatio) const {
   return !image_.isNull() && scale_.pixelsPerTwip() == scale.pixelsPerTwip() && logicalSize_ == logicalSize &&
          image_.devicePixelRatio() == devicePixelRatio;
 }
-
-void ImageCanvas::add(const Command& command) {
-  if (pending_.commands.empty()) pending_.start = given_;
-  pending_.commands.push_back(command);
-}
-
-void ImageCanvas::setDrawWidth(int pixels) {
-  given_.drawWidth = pixels;
-  add({Kind::drawWidth, {}, {}, pixels});
-}
-
-void ImageCanvas::setFillStyle(FillStyle style) {
-  given_.fillStyle = style;
-  add({Kind::fillStyle, {}, {}, static_cast<int>(style)});
-}
-
-void ImageCanvas::setFillColour(Colour colour) {
-  given_.fillColour = colour;
-  add({Kind::fillColour, {}, {}, 0, colour});
-}
-
-void ImageCanvas::circle(Point centre, int radius, Colour outline) { add({Kind::circle, centre, {}, radius, outline}); }
-
-void ImageCanvas::line(Point from, Point to, Colour colour) { add({Kind::line, from, to, 0, colour}); }
-
-void ImageCanvas::point(Point at, Colour colour) { add({Kind::point, at, {}, 0, colour}); }
 
 Shape ImageCanvas::shapeOf(const Pens& pens, const Command& command) {
   Shape shape;
@@ -72,40 +45,20 @@ QRect ImageCanvas::logical(const QRect& device) const {
 }
 
 QRect ImageCanvas::commit() {
-  // Every command paints a fixed set of pixels in one opaque colour, without
-  // antialiasing, so the same commands from the same pens over their own
-  // result leave every pixel as it is: the stopwatch's ticks within a second.
-  if (pending_.commands.empty() || image_.isNull() || pending_ == last_) {
-    pending_.commands.clear();
+  if (image_.isNull()) {
+    dropBatch();
     return {};
   }
+  const Batch* batch = takeBatch();
+  if (batch == nullptr) return {};
   QRect drawn;
-  Pens pens = pending_.start;
-  for (const Command& command : pending_.commands) {
-    switch (command.kind) {
-      case Kind::drawWidth:
-        pens.drawWidth = command.value;
-        break;
-      case Kind::fillStyle:
-        pens.fillStyle = static_cast<FillStyle>(command.value);
-        break;
-      case Kind::fillColour:
-        pens.fillColour = command.colour;
-        break;
-      case Kind::circle:
-      case Kind::line:
-      case Kind::point: {
-        const Footprint& footprint = footprints_.of(shapeOf(pens, command));
-        paintFootprint(image_, footprint, toQColor(pens.fillColour).rgb(), toQColor(command.colour).rgb());
-        drawn |= footprint.bounds;
-        break;
-      }
-    }
+  Pens pens = batch->start;
+  for (const Command& command : batch->commands) {
+    if (command.setsPen(pens)) continue;
+    const Footprint& footprint = footprints_.of(shapeOf(pens, command));
+    paintFootprint(image_, footprint, toQColor(pens.fillColour).rgb(), toQColor(command.colour).rgb());
+    drawn |= footprint.bounds;
   }
-  // The batch is kept as the last one drawn; the vector of the one before
-  // keeps its room for the next.
-  std::swap(pending_, last_);
-  pending_.commands.clear();
   return logical(drawn);
 }
 

@@ -35,62 +35,26 @@ void PixelCanvas::reset(int width, int height, double pixelsPerTwip, Colour back
   height_ = std::max(0, height);
   k_ = pixelsPerTwip;
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), opaque(background));
-  last_ = Batch{};
+  forgetDrawn();
   painted_ = Area{};
 }
-
-void PixelCanvas::add(const Command& command) {
-  if (pending_.commands.empty()) pending_.start = given_;
-  pending_.commands.push_back(command);
-}
-
-void PixelCanvas::setDrawWidth(int pixels) {
-  given_.drawWidth = pixels;
-  add({Kind::drawWidth, {}, {}, pixels});
-}
-
-void PixelCanvas::setFillStyle(FillStyle style) {
-  given_.fillStyle = style;
-  add({Kind::fillStyle, {}, {}, static_cast<int>(style)});
-}
-
-void PixelCanvas::setFillColour(Colour colour) {
-  given_.fillColour = colour;
-  add({Kind::fillColour, {}, {}, 0, colour});
-}
-
-void PixelCanvas::circle(Point centre, int radius, Colour outline) { add({Kind::circle, centre, {}, radius, outline}); }
-
-void PixelCanvas::line(Point from, Point to, Colour colour) { add({Kind::line, from, to, 0, colour}); }
-
-void PixelCanvas::point(Point at, Colour colour) { add({Kind::point, at, {}, 0, colour}); }
 
 PixelCanvas::Area PixelCanvas::commit() {
-  Batch batch = std::move(pending_);
-  pending_ = Batch{};
   painted_ = Area{};
-  if (batch.commands.empty()) return painted_;
-  if (batch == last_ || pixels_.empty()) {
-    drawn_ = given_;
+  if (pixels_.empty()) {
+    dropBatch();
     return painted_;
   }
-  drawn_ = batch.start;
-  for (const Command& command : batch.commands) draw(command);
-  last_ = std::move(batch);
+  const Batch* batch = takeBatch();
+  if (batch == nullptr) return painted_;
+  drawn_ = batch->start;
+  for (const Command& command : batch->commands) draw(command);
   return painted_;
 }
 
 void PixelCanvas::draw(const Command& command) {
+  if (command.setsPen(drawn_)) return;
   switch (command.kind) {
-    case Kind::drawWidth:
-      drawn_.drawWidth = command.value;
-      break;
-    case Kind::fillStyle:
-      drawn_.fillStyle = static_cast<FillStyle>(command.value);
-      break;
-    case Kind::fillColour:
-      drawn_.fillColour = command.colour;
-      break;
     case Kind::circle:
       drawCircle(command.a, command.value, command.colour);
       break;
@@ -100,6 +64,10 @@ void PixelCanvas::draw(const Command& command) {
     case Kind::point:
       drawDot(command.a, command.colour);
       break;
+    case Kind::drawWidth:
+    case Kind::fillStyle:
+    case Kind::fillColour:
+      break;  // set above
   }
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "canvas.h"
+#include "batched_canvas.h"
 
 namespace pamuroko::web {
 
@@ -13,7 +13,7 @@ namespace pamuroko::web {
 // behind. The pixels are the page's ImageData words: 0xAABBGGRR on a
 // little-endian machine, which is 0xFF000000 | 0xBBGGRR. A handler's commands
 // are kept and drawn at commit().
-class PixelCanvas final : public Canvas {
+class PixelCanvas final : public BatchedCanvas {
  public:
   struct Area {
     int left = 0;
@@ -27,13 +27,6 @@ class PixelCanvas final : public Canvas {
   // a twip. The drawing state is the box's own and survives.
   void reset(int width, int height, double pixelsPerTwip, Colour background);
 
-  void setDrawWidth(int pixels) override;
-  void setFillStyle(FillStyle style) override;
-  void setFillColour(Colour colour) override;
-  void circle(Point centre, int radius, Colour outline) override;
-  void line(Point from, Point to, Colour colour) override;
-  void point(Point at, Colour colour) override;
-
   // Draws the commands given since the last commit; the area it painted. The
   // same commands from the same drawing state over their own result change
   // nothing, so they are not drawn again: the stopwatch's ticks within a second.
@@ -44,28 +37,6 @@ class PixelCanvas final : public Canvas {
   int height() const { return height_; }
 
  private:
-  struct Pens {
-    int drawWidth = 1;
-    FillStyle fillStyle = FillStyle::transparent;
-    Colour fillColour = colours::black;
-    bool operator==(const Pens&) const = default;
-  };
-  enum class Kind { drawWidth, fillStyle, fillColour, circle, line, point };
-  struct Command {
-    Kind kind;
-    Point a{};
-    Point b{};
-    int value = 0;  // a width, a fill style or a radius
-    Colour colour = colours::black;
-    bool operator==(const Command&) const = default;
-  };
-  struct Batch {
-    Pens start;
-    std::vector<Command> commands;
-    bool operator==(const Batch&) const = default;
-  };
-
-  void add(const Command& command);
   void draw(const Command& command);
   void drawLine(Point from, Point to, Colour colour);
   void drawCircle(Point centre, int radius, Colour outline);
@@ -79,10 +50,7 @@ class PixelCanvas final : public Canvas {
   int width_ = 0;
   int height_ = 0;
   double k_ = 1;
-  Pens given_;  // as the last command given left them
   Pens drawn_;  // as the last command drawn left them
-  Batch pending_;
-  Batch last_;
   Area painted_;
 };
 
