@@ -13,6 +13,7 @@
 #include "keyboard_focus.h"
 #include "pixel_canvas.h"
 #include "snapshot.h"
+#include "spoken_text.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ struct Page {
   pamuroko::web::PixelCanvas canvas;
   pamuroko::App app{clock, random, canvas};
   std::vector<std::int32_t> snapshot;
+  pamuroko::Text spokenInstructions;
 };
 
 std::unique_ptr<Page> page;
@@ -141,5 +143,15 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* pamuroko_layout() {
 EMSCRIPTEN_KEEPALIVE const char16_t* pamuroko_instructions() { return page->app.state().lbl1Caption.data(); }
 EMSCRIPTEN_KEEPALIVE int pamuroko_instructions_length() {
   return static_cast<int>(page->app.state().lbl1Caption.size());
+}
+
+// The instructions as they read aloud, the hand-made breaks joined; the
+// address of its UTF-16 code units. Its length comes after.
+EMSCRIPTEN_KEEPALIVE const char16_t* pamuroko_spoken_instructions() {
+  page->spokenInstructions = pamuroko::spokenText(page->app.state().lbl1Caption);
+  return page->spokenInstructions.data();
+}
+EMSCRIPTEN_KEEPALIVE int pamuroko_spoken_instructions_length() {
+  return static_cast<int>(page->spokenInstructions.size());
 }
 }

@@ -94,8 +94,16 @@ export class Core {
   }
 
   instructions() {
-    const address = this.module._pamuroko_instructions();
-    const length = this.module._pamuroko_instructions_length();
+    return this.text(this.module._pamuroko_instructions(), this.module._pamuroko_instructions_length());
+  }
+
+  // The instructions as a screen reader says them: the core joins the words
+  // the caption's hand-made line breaks cut.
+  spokenInstructions() {
+    return this.text(this.module._pamuroko_spoken_instructions(), this.module._pamuroko_spoken_instructions_length());
+  }
+
+  text(address, length) {
     return String.fromCharCode(...this.module.HEAPU16.subarray(address >> 1, (address >> 1) + length));
   }
 }

@@ -15,12 +15,18 @@ export class InstructionsWindow {
     this.lbl1 = document.createElement('div');
     this.lbl1.className = 'label bordered instructions-text';
     this.lbl1.id = 'lbl1';
+    // The label shows the caption line for line; a screen reader reads the
+    // same words joined across the breaks, from an unseen copy.
+    this.lbl1.setAttribute('aria-hidden', 'true');
+    this.lbl1Spoken = document.createElement('p');
+    this.lbl1Spoken.className = 'unseen';
+    this.lbl1Spoken.id = 'lbl1-spoken';
     this.command1 = document.createElement('button');
     this.command1.type = 'button';
     this.command1.id = 'command1';
     this.command1.textContent = 'わかりました';
     this.command1.addEventListener('click', command1);
-    this.frame.client.append(this.lbl1, this.command1);
+    this.frame.client.append(this.lbl1, this.lbl1Spoken, this.command1);
     applyColours(this.lbl1, layout.lbl1Colours);
     // Enter and Escape answer the button, wherever the focus is.
     document.addEventListener('keydown', (event) => {
@@ -30,9 +36,11 @@ export class InstructionsWindow {
     });
   }
 
-  // The label's caption: carriage return and line feed break a line.
-  setCaption(caption) {
+  // The label's caption: carriage return and line feed break a line. The
+  // spoken text keeps its line breaks too, between sentences.
+  setCaption(caption, spoken) {
     this.lbl1.textContent = caption.replaceAll('\r\n', '\n');
+    this.lbl1Spoken.textContent = spoken.replaceAll('\r\n', '\n');
   }
 
   fit(width, height, dpr) {

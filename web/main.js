@@ -16,6 +16,8 @@ menu.frame.show();
 fitToViewport(menu);
 document.documentElement.dataset.menu = 'shown';
 
+// The core's start-up waits for the menu's first frame, not the other way.
+await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
 shell = new Shell(await loading, root, menu);
 if (testHooks) (await import('./test_hooks.js')).install(shell, sources);
 shell.start();

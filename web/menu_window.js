@@ -70,6 +70,8 @@ export class MenuWindow {
     const top = this.frame.clientTop - scale.px(menuBarTwips);
     place(this.menuBar, { left: 0, top, width: scale.px(this.client.width), height: scale.px(menuBarTwips) });
     applyFont(this.menuBar, this.font, scale);
+    // The toolkit draws the menu bar in the system's face, at the size given.
+    this.menuBar.style.fontFamily = 'var(--system)';
     this.menuBar.style.setProperty('--item-padding', `${scale.px(105)}px`);
     return scale;
   }

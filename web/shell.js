@@ -70,7 +70,7 @@ export class Shell {
       this.game.showChanges(state, changes);
       this.keyboard.follow(state);
     }
-    if (changes.instructions && this.instructions) this.instructions.setCaption(this.core.instructions());
+    if (changes.instructions && this.instructions) this.captionInstructions();
     this.timers.follow(state.form1);
     if (changes.windows) this.showWindows();
   }
@@ -130,8 +130,12 @@ export class Shell {
     if (this.instructions) return this.instructions;
     this.instructions = new InstructionsWindow(this.root, this.core.layout().form2,
       { command1: () => this.forward(Event.command1Click) });
-    this.instructions.setCaption(this.core.instructions());
+    this.captionInstructions();
     return this.instructions;
+  }
+
+  captionInstructions() {
+    this.instructions.setCaption(this.core.instructions(), this.core.spokenInstructions());
   }
 
   fit(window) {

@@ -72,6 +72,20 @@ test('the instructions are the twenty lines, built once, with わかりました
   await context.close();
 });
 
+test('a screen reader reads the instructions with the words the line breaks cut joined, the label unchanged', async () => {
+  const { page, context } = await openGame(shared.browser, shared.server.url);
+  await page.click('#mnuasobikata');
+  const tree = await page.locator('#form2').ariaSnapshot();
+  // The snapshot collapses runs of white space, so a cut shows as any of it.
+  for (const cut of [/り\s+ょう/, /いけませ\s+ん/, /えらべ\s+ません/]) assert.doesNotMatch(tree, cut);
+  for (const joined of ['りょうがわに', 'えらべません｡', 'いけません。', 'なるべく、うえのカードから、けす']) {
+    assert.equal(tree.includes(joined), true, joined);
+  }
+  assert.equal((tree.match(/（１）メニュー/g) ?? []).length, 1, 'the text is read once');
+  assert.equal(await page.textContent('#lbl1'), instructionLines.map((line) => `${line}\n`).join(''));
+  await context.close();
+});
+
 test('おわり ends the program: a closing screen, no timer, no handler, and a way to start again', async () => {
   const { page, errors, context } = await openGame(shared.browser, shared.server.url);
   // A game left through もとにもどす keeps its stopwatch running.
