@@ -20,6 +20,7 @@
 #include "shadow_box.h"
 
 using pamuroko::ui::testing::Game;
+using pamuroko::ui::testing::PaintRecorder;
 using pamuroko::ui::testing::press;
 
 namespace pamuroko::ui {
@@ -34,18 +35,6 @@ QColor pixelAt(const QImage& image, QPoint logical) {
   return image.pixelColor((QPointF(logical) * image.devicePixelRatio()).toPoint());
 }
 QColor pixelOf(QWidget* widget, QPoint logical) { return pixelAt(picture(widget), logical); }
-
-// Records which widgets receive a paint event.
-class PaintRecorder : public QObject {
- public:
-  QSet<QObject*> painted;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted.insert(watched);
-    return false;
-  }
-};
 
 }  // namespace
 

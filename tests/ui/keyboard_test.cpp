@@ -17,6 +17,7 @@
 #include "program.h"
 
 using pamuroko::ui::testing::Game;
+using pamuroko::ui::testing::PaintRecorder;
 using pamuroko::ui::testing::press;
 using pamuroko::ui::testing::Program;
 
@@ -42,18 +43,6 @@ bool tabTo(GameWindow& w, int card) {
   }
   return false;
 }
-
-// Records which widgets receive a paint event.
-class PaintRecorder : public QObject {
- public:
-  QSet<QObject*> painted;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted.insert(watched);
-    return false;
-  }
-};
 
 }  // namespace
 

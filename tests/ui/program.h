@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QMouseEvent>
+#include <QObject>
+#include <QSet>
 #include <QSize>
 #include <QTest>
 #include <QWidget>
@@ -45,5 +48,17 @@ inline void press(QWidget* widget, Qt::MouseButton button, QPoint at = {}) {
   QTest::mousePress(widget, button, {}, at);
   QTest::mouseRelease(widget, button, {}, at);
 }
+
+// Records which widgets receive a paint event.
+class PaintRecorder : public QObject {
+ public:
+  QSet<QObject*> painted;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted.insert(watched);
+    return false;
+  }
+};
 
 }  // namespace pamuroko::ui::testing
