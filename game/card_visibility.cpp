@@ -9,8 +9,6 @@ namespace pamuroko {
 
 namespace {
 
-std::size_t at(int card) { return static_cast<std::size_t>(card); }
-
 int right(const Rect& r) { return r.left + r.width; }
 int bottom(const Rect& r) { return r.top + r.height; }
 
@@ -56,16 +54,16 @@ class Uncovered {
 }  // namespace
 
 Rect cardRect(const Form1State& state, int card) {
-  const Card& c = state.lbl5[at(card)];
+  const Card& c = state.card(card);
   return Rect{layout::cardLeft(card), c.top, layout::cardWidth, c.height};
 }
 
 Rect bottomShadowRect(const Form1State& state, int card) {
-  return Rect{layout::cardLeft(card), state.kage1[at(card)].top, layout::cardWidth, layout::bottomShadowHeight};
+  return Rect{layout::cardLeft(card), state.bottomShadow(card).top, layout::cardWidth, layout::bottomShadowHeight};
 }
 
 Rect rightShadowRect(const Form1State& state, int card) {
-  return Rect{layout::rightShadowLeft(card), state.kage2[at(card)].top, layout::rightShadowWidth,
+  return Rect{layout::rightShadowLeft(card), state.rightShadow(card).top, layout::rightShadowWidth,
               layout::rightShadowHeight};
 }
 
@@ -73,13 +71,13 @@ bool fullyHidden(const Form1State& state, int card) {
   Uncovered left(cardRect(state, card));
   const auto cover = [&](bool visible, const Rect& r) { return visible && left.takeAway(r); };
   // Card 0 lies under its own shadows; every other card over its own.
-  if (card == 0 && (cover(state.kage1[0].visible, bottomShadowRect(state, 0)) ||
-                    cover(state.kage2[0].visible, rightShadowRect(state, 0))))
+  if (card == 0 && (cover(state.bottomShadow(0).visible, bottomShadowRect(state, 0)) ||
+                    cover(state.rightShadow(0).visible, rightShadowRect(state, 0))))
     return true;
   for (int above = card + 1; above < cardCount; ++above) {
-    if (cover(state.lbl5[at(above)].visible, cardRect(state, above)) ||
-        cover(state.kage2[at(above)].visible, rightShadowRect(state, above)) ||
-        cover(state.kage1[at(above)].visible, bottomShadowRect(state, above)))
+    if (cover(state.card(above).visible, cardRect(state, above)) ||
+        cover(state.rightShadow(above).visible, rightShadowRect(state, above)) ||
+        cover(state.bottomShadow(above).visible, bottomShadowRect(state, above)))
       return true;
   }
   return false;
