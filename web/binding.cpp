@@ -38,6 +38,7 @@ struct Page {
   pamuroko::web::PixelCanvas canvas;
   pamuroko::App app{clock, random, canvas};
   std::vector<std::int32_t> snapshot;
+  pamuroko::web::CardSight cardSight;
   pamuroko::Text spokenInstructions;
 };
 
@@ -58,7 +59,6 @@ pamuroko::Changes dispatch(int event, int index, int button) {
     case Event::command1Click:
       return app.command1Click();
     case Event::lbl5MouseDown:
-      if (index < 0 || index >= pamuroko::cardCount) return {};
       return app.form1().lbl5MouseDown(index, button);
     case Event::label1Click:
       return app.form1().label1Click();
@@ -87,7 +87,7 @@ EMSCRIPTEN_KEEPALIVE void pamuroko_start() { page = std::make_unique<Page>(); }
 EMSCRIPTEN_KEEPALIVE const std::int32_t* pamuroko_event(int event, int index, int button) {
   const pamuroko::Changes changes = dispatch(event, index, button);
   const pamuroko::web::PixelCanvas::Area painted = page->canvas.commit();
-  pamuroko::web::writeSnapshot(page->snapshot, page->app, changes,
+  pamuroko::web::writeSnapshot(page->snapshot, page->cardSight, page->app, changes,
                                {painted.left, painted.top, painted.right, painted.bottom});
   return page->snapshot.data();
 }

@@ -34,7 +34,18 @@ std::int32_t flags(std::initializer_list<bool> values) {
 
 }  // namespace
 
-void writeSnapshot(std::vector<std::int32_t>& out, const App& app, const Changes& changes, PaintedArea painted) {
+const std::array<std::int32_t, cardCount>& CardSight::of(const Form1State& state, const Changes& changes) {
+  if (known_ && changes.cards.none() && changes.bottomShadows.none() && changes.rightShadows.none() && !changes.timers)
+    return words_;
+  for (int i = 0; i < cardCount; ++i)
+    ofCard(words_, i) = (state.card(i).visible ? 1 : 0) | (onBoard(state, i) ? 2 : 0) |
+                        static_cast<std::int32_t>(cardStatus(state, i)) << 2;
+  known_ = true;
+  return words_;
+}
+
+void writeSnapshot(std::vector<std::int32_t>& out, CardSight& sight, const App& app, const Changes& changes,
+                   PaintedArea painted) {
   out.clear();
   out.push_back(flags({changes.warningLabel, changes.timeLabel, changes.timers, changes.clockBox, changes.windows,
                        changes.instructions}));
@@ -52,13 +63,14 @@ void writeSnapshot(std::vector<std::int32_t>& out, const App& app, const Changes
   for (std::int16_t v : {s.ichimaime, s.nimaime, s.kotae, s.kesimaisuu, s.tenmetu}) out.push_back(v);
   out.push_back(static_cast<std::int32_t>(s.foreColour));
 
+  const std::array<std::int32_t, cardCount>& seen = sight.of(s, changes);
   for (int i = 0; i < cardCount; ++i) {
-    const Card& card = s.lbl5[static_cast<std::size_t>(i)];
+    const Card& card = s.card(i);
     out.push_back(card.top);
     out.push_back(card.height);
     out.push_back(static_cast<std::int32_t>(card.background));
     out.push_back(static_cast<std::int32_t>(card.textColour));
-    out.push_back((card.visible ? 1 : 0) | (onBoard(s, i) ? 2 : 0) | static_cast<std::int32_t>(cardStatus(s, i)) << 2);
+    out.push_back(ofCard(seen, i));
     putText(out, card.caption);
   }
   for (const auto* shadows : {&s.kage1, &s.kage2})

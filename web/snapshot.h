@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -36,7 +37,22 @@ struct PaintedArea {
   int right = 0;
   int bottom = 0;
 };
-void writeSnapshot(std::vector<std::int32_t>& out, const App& app, const Changes& changes, PaintedArea painted);
+
+// Each card's visibility, whether it is on the board and its status, as the
+// snapshot carries them. They are worked out again only after an event that
+// touched a card, a shadow or a timer: the stopwatch's ticks leave them as
+// they were.
+class CardSight {
+ public:
+  const std::array<std::int32_t, cardCount>& of(const Form1State& state, const Changes& changes);
+
+ private:
+  bool known_ = false;
+  std::array<std::int32_t, cardCount> words_{};
+};
+
+void writeSnapshot(std::vector<std::int32_t>& out, CardSight& sight, const App& app, const Changes& changes,
+                   PaintedArea painted);
 
 // The three windows' design layout, in the order web/core.js reads it: the
 // game window's client size, its five single controls, the card and shadow
