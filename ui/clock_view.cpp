@@ -11,6 +11,8 @@ ClockView::ClockView(const ImageCanvas& canvas, QWidget* parent) : QWidget(paren
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+const QImage& ClockView::image() const { return canvas_.image(); }
+
 void ClockView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (canvas_.image().isNull())

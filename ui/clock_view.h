@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 namespace pamuroko::ui {
@@ -13,6 +14,8 @@ class ClockView final : public QWidget {
 
  public:
   ClockView(const ImageCanvas& canvas, QWidget* parent);
+  // What the box shows: the canvas's image, at device resolution.
+  const QImage& image() const;
 
  signals:
   void resized();

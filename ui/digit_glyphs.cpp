@@ -107,18 +107,26 @@ std::pair<qreal, qreal> DigitGlyphs::reach(int symbol, int place) const {
   return {place / 64.0 + left, place / 64.0 + right};
 }
 
-std::optional<QGlyphRun> DigitGlyphs::line(const QString& caption, Qt::Alignment alignment, int width,
-                                           std::optional<Columns> within) const {
+std::optional<DigitGlyphs::Line> DigitGlyphs::placed(const QString& caption, Qt::Alignment alignment, int width,
+                                                     std::optional<Columns> within) const {
   const auto places = this->places(caption, alignment, width);
   if (!places) return std::nullopt;
-  QList<quint32> indexes;
-  QList<QPointF> positions;
+  Line line;
   for (qsizetype i = 0; i < caption.size(); ++i) {
     const int symbol = symbolOf(caption[i]);
     const auto [left, right] = reach(symbol, (*places)[i]);
     if (within && (right <= within->first || left >= within->second)) continue;
-    indexes.append(glyphs_[static_cast<std::size_t>(symbol)]);
-    positions.append(QPointF((*places)[i] / 64.0, ascent_ / 64.0));
+    line.append(Placed{glyphs_[static_cast<std::size_t>(symbol)], (*places)[i]});
+  }
+  return line;
+}
+
+QGlyphRun DigitGlyphs::run(const Line& line) const {
+  QList<quint32> indexes;
+  QList<QPointF> positions;
+  for (const Placed& glyph : line) {
+    indexes.append(glyph.glyph);
+    positions.append(QPointF(glyph.place / 64.0, ascent_ / 64.0));
   }
   QGlyphRun run;
   run.setRawFont(raw_);

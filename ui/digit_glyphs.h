@@ -29,12 +29,21 @@ class DigitGlyphs {
   const QFont& font() const { return font_; }
   // Whether the font's digits and colon can be drawn this way.
   bool usable() const { return usable_; }
-  // The caption as one line of glyphs, the baseline at the top edge's ascent,
-  // aligned in a line of the given width as a laid-out, unwrapped line is;
-  // nothing when the caption holds any other character. Given columns, only
-  // the glyphs whose ink may reach into them.
-  std::optional<QGlyphRun> line(const QString& caption, Qt::Alignment alignment, int width,
-                                std::optional<Columns> within = std::nullopt) const;
+  // A glyph at its place along the line, in 64ths of a pixel.
+  struct Placed {
+    quint32 glyph = 0;
+    int place = 0;
+  };
+  using Line = QVarLengthArray<Placed, 8>;
+
+  // The caption's glyphs at their places in a line of the given width,
+  // aligned as a laid-out, unwrapped line is; nothing when the caption holds
+  // any other character. Given columns, only the glyphs whose ink may reach
+  // into them.
+  std::optional<Line> placed(const QString& caption, Qt::Alignment alignment, int width,
+                             std::optional<Columns> within = std::nullopt) const;
+  // Such a line as a run of glyphs to draw, the baseline at the top edge's ascent.
+  QGlyphRun run(const Line& line) const;
   // The columns of such a line whose pixels may differ between the two
   // captions: those the glyphs that differ may ink. Nothing when either
   // caption cannot be drawn so, or their glyphs do not stand at the same places.

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QResizeEvent>
+#include <QVarLengthArray>
 #include <QWindow>
 #include <algorithm>
 
@@ -12,6 +13,7 @@
 #include "fonts.h"
 #include "keyboard_play.h"
 #include "label_box.h"
+#include "pixel_patch.h"
 #include "qt_values.h"
 #include "shadow_box.h"
 #include "spoken_warning.h"
@@ -157,7 +159,7 @@ void GameWindow::showState(const Form1State& state) {
   showChanges(state, everything);
 }
 
-void GameWindow::showChanges(const Form1State& state, const Changes& changes) {
+void GameWindow::showChanges(const Form1State& state, const Changes& changes, const QRect& clockDrawn) {
   for (int i = 0; i < cardCount; ++i) {
     if (changes.cards.test(at(i))) showCard(state, i);
     if (changes.bottomShadows.test(at(i)))
@@ -177,9 +179,22 @@ void GameWindow::showChanges(const Form1State& state, const Changes& changes) {
   const bool boardChanged = changes.cards.any() || changes.bottomShadows.any() || changes.rightShadows.any();
   if (boardChanged) followBoard(state, isVisible());
   keyboard_->follow(state, boardChanged);
-  if (changes.timeLabel) lbltime_->setCaption(toQString(state.lbltime.caption));
+  QRect timeChanged;
+  if (changes.timeLabel) timeChanged = lbltime_->replaceCaption(toQString(state.lbltime.caption));
   pictokei_->setVisible(state.pictokeiVisible);
   if (changes.clockBox) pictokei_->update();
+  showStopwatch(timeChanged, changes.clockBox ? QRect() : clockDrawn);
+}
+
+void GameWindow::showStopwatch(const QRect& timeChanged, const QRect& clockDrawn) {
+  // Once a second: straight to the screen when that shows what a repaint would.
+  QVarLengthArray<PixelPatch, 2> patches;
+  if (!timeChanged.isEmpty())
+    patches.append({lbltime_, timeChanged, lbltime_->timePatch(timeChanged, screenFormat(*this)), {}});
+  if (!clockDrawn.isEmpty()) patches.append({pictokei_, clockDrawn, &pictokei_->image(), clockDrawn.topLeft()});
+  if (showNow(*this, std::span<const PixelPatch>(patches.data(), static_cast<std::size_t>(patches.size())))) return;
+  lbltime_->update(timeChanged);
+  pictokei_->update(clockDrawn);
 }
 
 QString GameWindow::elapsedTime() const {

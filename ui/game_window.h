@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 #include <array>
 #include <bitset>
@@ -35,9 +36,10 @@ class GameWindow final : public QWidget {
   // board fits the window.
   const TwipScale& scale() const { return scale_; }
 
-  // Shows everything, or only what a handler changed.
+  // Shows everything, or only what a handler changed, with the part of the
+  // clock's image that it drew over.
   void showState(const Form1State& state);
-  void showChanges(const Form1State& state, const Changes& changes);
+  void showChanges(const Form1State& state, const Changes& changes, const QRect& clockDrawn = {});
 
   LabelBox* card(int index) const { return cards_[static_cast<std::size_t>(index)]; }
   ShadowBox* bottomShadow(int index) const { return bottomShadows_[static_cast<std::size_t>(index)]; }
@@ -84,6 +86,8 @@ class GameWindow final : public QWidget {
   void showCard(const Form1State& state, int index);
   // Each card's accessible description: whether it can be taken.
   void describeCards(const Form1State& state);
+  // The time's and the clock's new pixels, on screen.
+  void showStopwatch(const QRect& timeChanged, const QRect& clockDrawn);
   void showShadow(QWidget* shadow, Rect& shown, const Rect& place, bool visible);
   // Which cards can be seen, told to assistive technology when asked.
   void followBoard(const Form1State& state, bool told);

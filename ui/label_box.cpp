@@ -12,6 +12,10 @@ namespace pamuroko::ui {
 
 namespace {
 
+// A time's patches for an hour's seconds, tens of seconds and minutes are
+// some 130; more (another font, another size) start the set afresh.
+constexpr qsizetype keptTimePatches = 160;
+
 int buttonNumber(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton:
@@ -32,23 +36,23 @@ LabelBox::LabelBox(const Style& style, QWidget* parent) : QWidget(parent), style
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void LabelBox::setCaption(const QString& caption) {
-  if (caption_ == caption) return;
-  // A time that moves on by a second repaints just the digits that changed.
+void LabelBox::setCaption(const QString& caption) { update(replaceCaption(caption)); }
+
+QRect LabelBox::replaceCaption(const QString& caption) {
+  if (caption_ == caption) return {};
+  // A time that moves on by a second changes just the digits that changed.
   std::optional<DigitGlyphs::Columns> columns;
   if (!style_.wraps && DigitGlyphs::writes(caption_) && DigitGlyphs::writes(caption) && digits_ &&
       digits_->font() == font())
     columns = digits_->changedColumns(caption_, caption, style_.alignment, inside().width());
   caption_ = caption;
-  if (columns)
-    update(QRect(inside().left() + columns->first, 0, columns->second - columns->first, height()) & inside());
-  else
-    update();
   if (accessibleName().isEmpty()) {
     // The caption is the label's name.
     QAccessibleEvent named(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
   }
+  if (!columns) return rect();
+  return QRect(inside().left() + columns->first, 0, columns->second - columns->first, height()) & inside();
 }
 
 void LabelBox::activate() {
@@ -82,6 +86,10 @@ void LabelBox::setBorderWidth(int pixels) {
 
 void LabelBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  paint(painter, event->rect());
+}
+
+void LabelBox::paint(QPainter& painter, const QRect& repainted) const {
   painter.fillRect(rect(), style_.background);
   if (style_.border) {
     const int inset = borderWidth_;
@@ -95,18 +103,48 @@ void LabelBox::paintEvent(QPaintEvent* event) {
   painter.setPen(style_.text);
   painter.setClipRect(inside());
   // Of a time, just the glyphs that may ink the part repainted.
-  const QRect repainted = event->rect();
-  const DigitGlyphs::Columns columns{repainted.left() - inside().left(), repainted.right() + 1 - inside().left()};
-  if (const auto digits = digitLine(columns))
-    painter.drawGlyphRun(inside().topLeft(), *digits);
+  if (const auto digits = digitLine(columnsOf(repainted)))
+    painter.drawGlyphRun(inside().topLeft(), digits_->run(*digits));
   else
     layOutCaption(&painter);
 }
 
-std::optional<QGlyphRun> LabelBox::digitLine(std::optional<DigitGlyphs::Columns> within) const {
+const QImage* LabelBox::timePatch(const QRect& area, QImage::Format format) const {
+  const auto digits = area.isEmpty() ? std::nullopt : digitLine(columnsOf(area));
+  if (!digits || digits->size() > keyedGlyphs) return nullptr;
+  const PatchBasis basis{style_.background, style_.text, borderWidth_, font(), size(), devicePixelRatioF(), format};
+  if (!(patchBasis_ == basis) || timePatches_.size() >= keptTimePatches) {
+    timePatches_.clear();
+    patchBasis_ = basis;
+  }
+  // The area and the glyphs that reach into it, with their places, decide the pixels.
+  TimePatchKey key;
+  auto value = key.values.begin();
+  for (const int edge : {area.x(), area.y(), area.width(), area.height()}) *value++ = edge;
+  for (const DigitGlyphs::Placed& glyph : *digits) {
+    *value++ = static_cast<int>(glyph.glyph);
+    *value++ = glyph.place;
+  }
+  if (const auto kept = timePatches_.constFind(key); kept != timePatches_.constEnd()) return &*kept;
+  // Drawn over the whole box and cut out: a glyph cut by the image's edge is
+  // blended a shade differently from one cut by a repaint's clip.
+  QImage whole((QSizeF(size()) * basis.ratio).toSize(), format);
+  whole.setDevicePixelRatio(basis.ratio);
+  QPainter painter(&whole);
+  paint(painter, area);
+  painter.end();
+  const QRectF device(QPointF(area.topLeft()) * basis.ratio, QSizeF(area.size()) * basis.ratio);
+  return &*timePatches_.insert(key, whole.copy(device.toRect()));
+}
+
+DigitGlyphs::Columns LabelBox::columnsOf(const QRect& area) const {
+  return {area.left() - inside().left(), area.right() + 1 - inside().left()};
+}
+
+std::optional<DigitGlyphs::Line> LabelBox::digitLine(std::optional<DigitGlyphs::Columns> within) const {
   if (style_.wraps || !DigitGlyphs::writes(caption_)) return std::nullopt;
   if (!digits_ || digits_->font() != font()) digits_.emplace(font());
-  return digits_->line(caption_, style_.alignment, inside().width(), within);
+  return digits_->placed(caption_, style_.alignment, inside().width(), within);
 }
 
 QRect LabelBox::inside() const {

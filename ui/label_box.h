@@ -2,9 +2,12 @@
 
 #include <QAccessible>
 #include <QColor>
+#include <QHash>
+#include <QImage>
 #include <QString>
 #include <QTextLayout>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,6 +38,8 @@ class LabelBox final : public QWidget {
   LabelBox(const Style& style, QWidget* parent);
 
   void setCaption(const QString& caption);
+  // Sets the caption without repainting: the part of the box that it changed.
+  QRect replaceCaption(const QString& caption);
   void setBackground(const QColor& colour);
   void setTextColour(const QColor& colour);
   void setBorderWidth(int pixels);
@@ -51,6 +56,10 @@ class LabelBox final : public QWidget {
   // The area the caption's ink takes, as it is drawn; its number of lines.
   QRect captionBounds() const { return layOutCaption(nullptr).bounds; }
   int captionLines() const { return layOutCaption(nullptr).lines; }
+  // The box's pixels over an area of it, at device resolution in the given
+  // format, while its caption is a time: drawn once for each set of glyphs
+  // that reach into the area, and kept. Null for any other caption.
+  const QImage* timePatch(const QRect& area, QImage::Format format) const;
 
  signals:
   // The button as the game counts it: 1 left, 2 right, 4 middle, 0 any other.
@@ -78,12 +87,16 @@ class LabelBox final : public QWidget {
     QRectF ink;
     int lines = 0;
   };
+  // Paints the part of the box that the rectangle takes.
+  void paint(QPainter& painter, const QRect& repainted) const;
   // Lays the caption out, and draws it when given a painter.
   Laid layOutCaption(QPainter* painter) const;
   const Layout& laidOut() const;
   // A caption of digits and colons on one line, as glyphs shaped once for
   // the font: a time changes every second and is not laid out again.
-  std::optional<QGlyphRun> digitLine(std::optional<DigitGlyphs::Columns> within) const;
+  std::optional<DigitGlyphs::Line> digitLine(std::optional<DigitGlyphs::Columns> within) const;
+  // The columns of the caption's line that a rectangle of the box takes.
+  DigitGlyphs::Columns columnsOf(const QRect& area) const;
 
   Style style_;
   QString caption_;
@@ -92,6 +105,29 @@ class LabelBox final : public QWidget {
   bool leftDown_ = false;
   mutable Layout layout_;
   mutable std::optional<DigitGlyphs> digits_;
+  // What every kept patch was drawn with; a change of any of it drops them.
+  struct PatchBasis {
+    QColor background;
+    QColor text;
+    int borderWidth = 0;
+    QFont font;
+    QSize size;
+    qreal ratio = 0;
+    QImage::Format format = QImage::Format_Invalid;
+    bool operator==(const PatchBasis&) const = default;
+  };
+  mutable PatchBasis patchBasis_;
+  // A patch is kept under its area and the glyphs that reach into it.
+  static constexpr int keyedGlyphs = 8;
+  struct TimePatchKey {
+    // The area's edges, then each glyph and its place.
+    std::array<int, 4 + 2 * keyedGlyphs> values{};
+    bool operator==(const TimePatchKey&) const = default;
+    friend size_t qHash(const TimePatchKey& key, size_t seed = 0) {
+      return qHashBits(key.values.data(), sizeof key.values, seed);
+    }
+  };
+  mutable QHash<TimePatchKey, QImage> timePatches_;
 };
 
 }  // namespace pamuroko::ui

@@ -63,8 +63,7 @@ void Shell::apply(const Changes& handled) {
   Changes changes = handled;
   changes.clockBox = false;
   // Most stopwatch ticks change nothing that the window shows.
-  if (game_ && changes != Changes{}) game_->showChanges(app_.form1().state(), changes);
-  if (game_ && !drawn.isEmpty()) game_->pictokei()->update(drawn);
+  if (game_ && (changes != Changes{} || !drawn.isEmpty())) game_->showChanges(app_.form1().state(), changes, drawn);
   if (changes.instructions && instructions_) instructions_->lbl1()->setCaption(toQString(app_.state().lbl1Caption));
   const Form1State& form1 = app_.form1().state();
   followTimer(timer1_, form1.timer1Enabled);

@@ -19,7 +19,9 @@
 #include "program.h"
 #include "shadow_box.h"
 
+using pamuroko::ui::testing::changedOnlyWithin;
 using pamuroko::ui::testing::Game;
+using pamuroko::ui::testing::onScreen;
 using pamuroko::ui::testing::PaintRecorder;
 using pamuroko::ui::testing::press;
 
@@ -205,12 +207,17 @@ class GameWindowTest : public QObject {
       return recorder.painted;
     };
     game.clock.advance(1);
-    QCOMPARE(paintedByTick(), (QSet<QObject*>{w.pictokei(), w.lbltime()}));
+    QImage before = onScreen(w);
+    QVERIFY(paintedByTick().subtract({w.pictokei(), w.lbltime()}).isEmpty());
+    QVERIFY(onScreen(w) != before);
+    QVERIFY(changedOnlyWithin(before, onScreen(w), {w.pictokei(), w.lbltime()}));
     QCOMPARE(w.lbltime()->caption(), QStringLiteral("00:01"));
     QVERIFY(handShows());
     // The next ticks of the same second draw what is already there.
     const QImage drawn = picture(w.pictokei());
+    before = onScreen(w);
     QCOMPARE(paintedByTick(), QSet<QObject*>{});
+    QCOMPARE(onScreen(w), before);
     QCOMPARE(picture(w.pictokei()), drawn);
 
     // Shown again, the face is fresh and bare; the next tick draws the hands.

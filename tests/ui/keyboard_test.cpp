@@ -16,7 +16,9 @@
 #include "menu_window.h"
 #include "program.h"
 
+using pamuroko::ui::testing::changedOnlyWithin;
 using pamuroko::ui::testing::Game;
+using pamuroko::ui::testing::onScreen;
 using pamuroko::ui::testing::PaintRecorder;
 using pamuroko::ui::testing::press;
 using pamuroko::ui::testing::Program;
@@ -196,10 +198,11 @@ class KeyboardTest : public QObject {
     QApplication::processEvents();
     PaintRecorder recorder;
     for (QWidget* child : w.findChildren<QWidget*>()) child->installEventFilter(&recorder);
+    const QImage before = onScreen(w);
     game.clock.advance(1);
     game.shell.timer3Tick();
-    QApplication::processEvents();
-    QCOMPARE(recorder.painted, (QSet<QObject*>{w.pictokei(), w.lbltime()}));
+    QVERIFY(changedOnlyWithin(before, onScreen(w), {w.pictokei(), w.lbltime()}));
+    QVERIFY(recorder.painted.subtract({w.pictokei(), w.lbltime()}).isEmpty());
   }
 
   void theRingScalesWithTheBoard() {

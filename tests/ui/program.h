@@ -2,13 +2,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QEvent>
+#include <QImage>
+#include <QList>
 #include <QMouseEvent>
 #include <QObject>
+#include <QRect>
 #include <QSet>
 #include <QSize>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
 
 #include "fakes.h"
@@ -60,5 +65,28 @@ class PaintRecorder : public QObject {
     return false;
   }
 };
+
+// The window's pixels as they are on screen: a copy of its backing store.
+inline QImage onScreen(QWidget& window) {
+  QApplication::processEvents();
+  return static_cast<QImage*>(window.backingStore()->paintDevice())->copy();
+}
+
+// Whether every pixel that differs between two screens lies within one of
+// the widgets.
+inline bool changedOnlyWithin(const QImage& before, const QImage& after, const QList<QWidget*>& widgets) {
+  const qreal ratio = after.devicePixelRatio();
+  QList<QRect> areas;
+  for (const QWidget* widget : widgets) {
+    const QPoint at = widget->mapTo(widget->window(), QPoint());
+    areas.append(QRectF(QPointF(at) * ratio, QSizeF(widget->size()) * ratio).toRect());
+  }
+  for (int y = 0; y < after.height(); ++y)
+    for (int x = 0; x < after.width(); ++x)
+      if (before.pixel(x, y) != after.pixel(x, y) &&
+          std::none_of(areas.begin(), areas.end(), [&](const QRect& area) { return area.contains(x, y); }))
+        return false;
+  return true;
+}
 
 }  // namespace pamuroko::ui::testing

@@ -22,17 +22,17 @@ namespace {
 
 const QSize designSize(549, 435);
 
-QImage blank(const LabelBox& label) {
+QImage blank(const LabelBox& label, QImage::Format format = QImage::Format_RGB32) {
   const qreal ratio = label.devicePixelRatioF();
-  QImage image((QSizeF(label.size()) * ratio).toSize(), QImage::Format_RGB32);
+  QImage image((QSizeF(label.size()) * ratio).toSize(), format);
   image.setDevicePixelRatio(ratio);
   image.fill(Qt::white);
   return image;
 }
 
 // The label as it paints itself.
-QImage painted(LabelBox& label) {
-  QImage image = blank(label);
+QImage painted(LabelBox& label, QImage::Format format = QImage::Format_RGB32) {
+  QImage image = blank(label, format);
   label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
   return image;
 }
@@ -140,11 +140,42 @@ class TimeLabelTest : public QObject {
     QVERIFY(partly > 3000);
   }
 
+  // The pixels kept for a new second are those the label paints there, in
+  // the first hour and again, from what was kept, in the next; in the two
+  // formats of a screen's backing store.
+  void aNewSecondsPatchIsWhatTheLabelPaints_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("layout size") << designSize << QImage::Format_RGB32;
+    QTest::newRow("1.37 times the size") << designSize * 1.37 << QImage::Format_RGB32;
+    QTest::newRow("layout size, with alpha") << designSize << QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("twice the size, with alpha") << designSize * 2 << QImage::Format_ARGB32_Premultiplied;
+  }
+  void aNewSecondsPatchIsWhatTheLabelPaints() {
+    QFETCH(QSize, size);
+    QFETCH(QImage::Format, format);
+    Game game(size);
+    LabelBox& label = *game.window().lbltime();
+    label.setCaption(QStringLiteral("00:00"));
+    for (int minutes = 0; minutes < 120; ++minutes)
+      for (int seconds = minutes == 0 ? 1 : 0; seconds < 60; ++seconds) {
+        const QString caption = twoDigits(minutes % 60) + u':' + twoDigits(seconds);
+        const QRect area = label.replaceCaption(caption);
+        const QImage* patch = label.timePatch(area, format);
+        if (patch == nullptr) QFAIL(qPrintable(caption + QStringLiteral(" has no patch")));
+        const qreal ratio = patch->devicePixelRatio();
+        const QRect device = QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toRect();
+        if (*patch != painted(label, format).copy(device)) QFAIL(qPrintable(caption + QStringLiteral(" differs")));
+      }
+    label.setCaption(QStringLiteral("12:3a"));
+    QCOMPARE(label.timePatch(label.rect(), format), nullptr);
+  }
+
   void onlyDigitsAndColonsAreGlyphs() {
     const DigitGlyphs glyphs(QFont(QStringLiteral("IPAPGothic")));
-    QVERIFY(glyphs.line(QStringLiteral("59:59"), Qt::AlignHCenter, 100).has_value());
+    QVERIFY(glyphs.placed(QStringLiteral("59:59"), Qt::AlignHCenter, 100).has_value());
     for (const QString& other : {QString(), QStringLiteral("１２"), QStringLiteral("1 2"), QStringLiteral("1\n2")})
-      QVERIFY(!glyphs.line(other, Qt::AlignHCenter, 100));
+      QVERIFY(!glyphs.placed(other, Qt::AlignHCenter, 100));
   }
 };
 
