@@ -7,9 +7,16 @@ namespace pamuroko {
 
 DateTime SystemClock::now() {
   const std::time_t utc = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&utc, &local);
-  return DateTime{static_cast<std::int64_t>(utc) + local.tm_gmtoff};
+  // Zones move their clocks only at a quarter hour of universal time, so the
+  // offset is looked up once a quarter hour, not on every stopwatch tick.
+  constexpr std::time_t quarterHour = 15 * 60;
+  if (utc / quarterHour != offsetQuarter_) {
+    std::tm local{};
+    localtime_r(&utc, &local);
+    offset_ = local.tm_gmtoff;
+    offsetQuarter_ = utc / quarterHour;
+  }
+  return DateTime{static_cast<std::int64_t>(utc) + offset_};
 }
 
 void StandardRandom::reseed(DateTime now) {

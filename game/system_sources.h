@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <ctime>
 #include <random>
 
 #include "date_time.h"
@@ -10,6 +12,12 @@ namespace pamuroko {
 class SystemClock final : public LocalClock {
  public:
   DateTime now() override;
+
+ private:
+  // The zone's offset from universal time, in seconds, and the quarter hour
+  // it was looked up in.
+  std::int64_t offset_ = 0;
+  std::time_t offsetQuarter_ = -1;
 };
 
 // A standard 64-bit Mersenne Twister. The clock's whole second is mixed with
