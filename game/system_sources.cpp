@@ -9,7 +9,7 @@ DateTime SystemClock::now() {
   const std::time_t utc = std::time(nullptr);
   // Zones move their clocks only at a quarter hour of universal time, so the
   // offset is looked up once a quarter hour, not on every stopwatch tick.
-  constexpr std::time_t quarterHour = 15 * 60;
+  constexpr std::time_t quarterHour = 900;
   if (utc / quarterHour != offsetQuarter_) {
     std::tm local{};
     localtime_r(&utc, &local);

@@ -135,6 +135,19 @@ QGlyphRun DigitGlyphs::run(const Line& line) const {
   return run;
 }
 
+DigitGlyphs::Line DigitGlyphs::everyGlyphAt(const Line& line) const {
+  constexpr std::size_t colon = symbolCount - 1;
+  Line every;
+  for (const Placed& glyph : line) {
+    if (glyph.glyph == glyphs_[colon]) {
+      every.append(glyph);
+      continue;
+    }
+    for (std::size_t digit = 0; digit < colon; ++digit) every.append(Placed{glyphs_[digit], glyph.place});
+  }
+  return every;
+}
+
 std::optional<DigitGlyphs::Columns> DigitGlyphs::changedColumns(const QString& from, const QString& to,
                                                                 Qt::Alignment alignment, int width) const {
   const auto before = places(from, alignment, width);

@@ -44,6 +44,9 @@ class DigitGlyphs {
                              std::optional<Columns> within = std::nullopt) const;
   // Such a line as a run of glyphs to draw, the baseline at the top edge's ascent.
   QGlyphRun run(const Line& line) const;
+  // At each place of the line, every glyph a time of its length may show
+  // there: the colon where it has one, each digit where it has a digit.
+  Line everyGlyphAt(const Line& line) const;
   // The columns of such a line whose pixels may differ between the two
   // captions: those the glyphs that differ may ink. Nothing when either
   // caption cannot be drawn so, or their glyphs do not stand at the same places.

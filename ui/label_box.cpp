@@ -12,10 +12,6 @@ namespace pamuroko::ui {
 
 namespace {
 
-// A time's patches for an hour's seconds, tens of seconds and minutes are
-// some 130; more (another font, another size) start the set afresh.
-constexpr qsizetype keptTimePatches = 160;
-
 int buttonNumber(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton:
@@ -90,51 +86,50 @@ void LabelBox::paintEvent(QPaintEvent* event) {
 }
 
 void LabelBox::paint(QPainter& painter, const QRect& repainted) const {
-  painter.fillRect(rect(), style_.background);
-  if (style_.border) {
-    const int inset = borderWidth_;
-    const QRect r = rect();
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), inset), Qt::black);
-    painter.fillRect(QRect(r.left(), r.bottom() + 1 - inset, r.width(), inset), Qt::black);
-    painter.fillRect(QRect(r.left(), r.top(), inset, r.height()), Qt::black);
-    painter.fillRect(QRect(r.right() + 1 - inset, r.top(), inset, r.height()), Qt::black);
+  // Of a time, just the glyphs that may ink the part repainted.
+  if (const auto digits = digitLine(columnsOf(repainted))) {
+    paintDigits(painter, *digits);
+    return;
   }
+  paintBox(painter);
   if (caption_.isEmpty()) return;
   painter.setPen(style_.text);
   painter.setClipRect(inside());
-  // Of a time, just the glyphs that may ink the part repainted.
-  if (const auto digits = digitLine(columnsOf(repainted)))
-    painter.drawGlyphRun(inside().topLeft(), digits_->run(*digits));
-  else
-    layOutCaption(&painter);
+  layOutCaption(&painter);
+}
+
+void LabelBox::paintBox(QPainter& painter) const {
+  painter.fillRect(rect(), style_.background);
+  if (!style_.border) return;
+  const int inset = borderWidth_;
+  const QRect r = rect();
+  painter.fillRect(QRect(r.left(), r.top(), r.width(), inset), Qt::black);
+  painter.fillRect(QRect(r.left(), r.bottom() + 1 - inset, r.width(), inset), Qt::black);
+  painter.fillRect(QRect(r.left(), r.top(), inset, r.height()), Qt::black);
+  painter.fillRect(QRect(r.right() + 1 - inset, r.top(), inset, r.height()), Qt::black);
+}
+
+void LabelBox::paintDigits(QPainter& painter, const DigitGlyphs::Line& glyphs) const {
+  paintBox(painter);
+  if (glyphs.isEmpty()) return;
+  painter.setPen(style_.text);
+  painter.setClipRect(inside());
+  painter.drawGlyphRun(inside().topLeft(), digits_->run(glyphs));
 }
 
 const QImage* LabelBox::timePatch(const QRect& area, QImage::Format format) const {
   const auto digits = area.isEmpty() ? std::nullopt : digitLine(columnsOf(area));
-  if (!digits || digits->size() > keyedGlyphs) return nullptr;
+  if (!digits) return nullptr;
   const PatchBasis basis{style_.background, style_.text, borderWidth_, font(), size(), devicePixelRatioF(), format};
-  if (!(patchBasis_ == basis) || timePatches_.size() >= keptTimePatches) {
-    timePatches_.clear();
+  if (!timeTiles_ || patchBasis_ != basis) {
     patchBasis_ = basis;
+    timeTiles_.emplace(TimeTiles::Surface{(QSizeF(size()) * basis.ratio).toSize(), basis.ratio, format},
+                       [this](QPainter& painter, const DigitGlyphs::Line& glyphs) { paintDigits(painter, glyphs); });
+    // Every glyph that a time as long may show, drawn now rather than one a second.
+    timeTiles_->prepare(digits_->everyGlyphAt(*digitLine(std::nullopt)));
   }
-  // The area and the glyphs that reach into it, with their places, decide the pixels.
-  TimePatchKey key;
-  auto value = key.values.begin();
-  for (const int edge : {area.x(), area.y(), area.width(), area.height()}) *value++ = edge;
-  for (const DigitGlyphs::Placed& glyph : *digits) {
-    *value++ = static_cast<int>(glyph.glyph);
-    *value++ = glyph.place;
-  }
-  if (const auto kept = timePatches_.constFind(key); kept != timePatches_.constEnd()) return &*kept;
-  // Drawn over the whole box and cut out: a glyph cut by the image's edge is
-  // blended a shade differently from one cut by a repaint's clip.
-  QImage whole((QSizeF(size()) * basis.ratio).toSize(), format);
-  whole.setDevicePixelRatio(basis.ratio);
-  QPainter painter(&whole);
-  paint(painter, area);
-  painter.end();
   const QRectF device(QPointF(area.topLeft()) * basis.ratio, QSizeF(area.size()) * basis.ratio);
-  return &*timePatches_.insert(key, whole.copy(device.toRect()));
+  return timeTiles_->patch(device.toRect(), *digits);
 }
 
 DigitGlyphs::Columns LabelBox::columnsOf(const QRect& area) const {

@@ -2,17 +2,16 @@
 
 #include <QAccessible>
 #include <QColor>
-#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QTextLayout>
 #include <QWidget>
-#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "digit_glyphs.h"
+#include "time_tiles.h"
 
 class QPainter;
 
@@ -57,8 +56,8 @@ class LabelBox final : public QWidget {
   QRect captionBounds() const { return layOutCaption(nullptr).bounds; }
   int captionLines() const { return layOutCaption(nullptr).lines; }
   // The box's pixels over an area of it, at device resolution in the given
-  // format, while its caption is a time: drawn once for each set of glyphs
-  // that reach into the area, and kept. Null for any other caption.
+  // format, while its caption is a time: put together from its glyphs, each
+  // drawn once. Null for any other caption.
   const QImage* timePatch(const QRect& area, QImage::Format format) const;
 
  signals:
@@ -89,6 +88,10 @@ class LabelBox final : public QWidget {
   };
   // Paints the part of the box that the rectangle takes.
   void paint(QPainter& painter, const QRect& repainted) const;
+  // The filled box and its border.
+  void paintBox(QPainter& painter) const;
+  // The box with a time's glyphs.
+  void paintDigits(QPainter& painter, const DigitGlyphs::Line& glyphs) const;
   // Lays the caption out, and draws it when given a painter.
   Laid layOutCaption(QPainter* painter) const;
   const Layout& laidOut() const;
@@ -105,7 +108,7 @@ class LabelBox final : public QWidget {
   bool leftDown_ = false;
   mutable Layout layout_;
   mutable std::optional<DigitGlyphs> digits_;
-  // What every kept patch was drawn with; a change of any of it drops them.
+  // What the time's tiles were drawn with; a change of any of it draws them afresh.
   struct PatchBasis {
     QColor background;
     QColor text;
@@ -117,17 +120,7 @@ class LabelBox final : public QWidget {
     bool operator==(const PatchBasis&) const = default;
   };
   mutable PatchBasis patchBasis_;
-  // A patch is kept under its area and the glyphs that reach into it.
-  static constexpr int keyedGlyphs = 8;
-  struct TimePatchKey {
-    // The area's edges, then each glyph and its place.
-    std::array<int, 4 + 2 * keyedGlyphs> values{};
-    bool operator==(const TimePatchKey&) const = default;
-    friend size_t qHash(const TimePatchKey& key, size_t seed = 0) {
-      return qHashBits(key.values.data(), sizeof key.values, seed);
-    }
-  };
-  mutable QHash<TimePatchKey, QImage> timePatches_;
+  mutable std::optional<TimeTiles> timeTiles_;
 };
 
 }  // namespace pamuroko::ui

@@ -36,7 +36,7 @@ class ZoneInForce {
 
 struct Zone {
   const char* name;
-  std::int64_t offset;
+  int offset;  // seconds east of universal time
 };
 
 class SystemClockTest : public ::testing::TestWithParam<Zone> {};
