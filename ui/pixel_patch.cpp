@@ -70,13 +70,14 @@ bool copyInto(QPaintDevice* device, std::span<const PixelPatch> patches, std::sp
     copies.append(Copy{&from, *source, *target});
   }
   constexpr qsizetype bytesPerPixel = 4;
+  const qsizetype stride = image.bytesPerLine();
   uchar* const bits = image.bits();
   for (const Copy& copy : copies) {
-    const uchar* const fromBits = copy.from->constBits();
-    for (qsizetype row = 0; row < copy.target.height(); ++row)
-      std::memcpy(bits + (copy.target.y() + row) * image.bytesPerLine() + copy.target.x() * bytesPerPixel,
-                  fromBits + (copy.source.y() + row) * copy.from->bytesPerLine() + copy.source.x() * bytesPerPixel,
-                  static_cast<std::size_t>(copy.target.width() * bytesPerPixel));
+    const qsizetype fromStride = copy.from->bytesPerLine();
+    const uchar* from = copy.from->constBits() + copy.source.y() * fromStride + copy.source.x() * bytesPerPixel;
+    uchar* to = bits + copy.target.y() * stride + copy.target.x() * bytesPerPixel;
+    const auto width = static_cast<std::size_t>(copy.target.width() * bytesPerPixel);
+    for (int row = 0; row < copy.target.height(); ++row, from += fromStride, to += stride) std::memcpy(to, from, width);
   }
   return true;
 }

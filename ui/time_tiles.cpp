@@ -11,13 +11,14 @@ namespace {
 
 constexpr qsizetype bytesPerPixel = 4;
 
-// Copies the columns [first, first + width) of every row of the rectangle's
-// height from one image to another.
+// Copies a rectangle of pixels from one image to another.
 void copyColumns(const QImage& from, QPoint fromTopLeft, QImage& to, QPoint toTopLeft, int width, int height) {
-  for (int row = 0; row < height; ++row)
-    std::memcpy(to.scanLine(toTopLeft.y() + row) + toTopLeft.x() * bytesPerPixel,
-                from.constScanLine(fromTopLeft.y() + row) + fromTopLeft.x() * bytesPerPixel,
-                static_cast<std::size_t>(width * bytesPerPixel));
+  const qsizetype fromStride = from.bytesPerLine();
+  const qsizetype toStride = to.bytesPerLine();
+  const uchar* source = from.constBits() + fromTopLeft.y() * fromStride + fromTopLeft.x() * bytesPerPixel;
+  uchar* target = to.bits() + toTopLeft.y() * toStride + toTopLeft.x() * bytesPerPixel;
+  const auto bytes = static_cast<std::size_t>(width * bytesPerPixel);
+  for (int row = 0; row < height; ++row, source += fromStride, target += toStride) std::memcpy(target, source, bytes);
 }
 
 }  // namespace
