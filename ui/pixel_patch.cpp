@@ -69,20 +69,21 @@ bool copyInto(QPaintDevice* device, std::span<const PixelPatch> patches, std::sp
     if (!source || !target || !from.rect().contains(*source) || !image.rect().contains(*target)) return false;
     copies.append(Copy{&from, *source, *target});
   }
-  constexpr qsizetype bytesPerPixel = 4;
-  const qsizetype stride = image.bytesPerLine();
-  uchar* const bits = image.bits();
-  for (const Copy& copy : copies) {
-    const qsizetype fromStride = copy.from->bytesPerLine();
-    const uchar* from = copy.from->constBits() + copy.source.y() * fromStride + copy.source.x() * bytesPerPixel;
-    uchar* to = bits + copy.target.y() * stride + copy.target.x() * bytesPerPixel;
-    const auto width = static_cast<std::size_t>(copy.target.width() * bytesPerPixel);
-    for (int row = 0; row < copy.target.height(); ++row, from += fromStride, to += stride) std::memcpy(to, from, width);
-  }
+  for (const Copy& copy : copies) copyPixels(*copy.from, copy.source, image, copy.target.topLeft());
   return true;
 }
 
 }  // namespace
+
+void copyPixels(const QImage& from, const QRect& source, QImage& to, QPoint target) {
+  constexpr qsizetype bytesPerPixel = 4;
+  const qsizetype fromStride = from.bytesPerLine();
+  const qsizetype toStride = to.bytesPerLine();
+  const uchar* row = from.constBits() + source.y() * fromStride + source.x() * bytesPerPixel;
+  uchar* into = to.bits() + target.y() * toStride + target.x() * bytesPerPixel;
+  const auto bytes = static_cast<std::size_t>(source.width() * bytesPerPixel);
+  for (int y = 0; y < source.height(); ++y, row += fromStride, into += toStride) std::memcpy(into, row, bytes);
+}
 
 QImage::Format screenFormat(QWidget& window) {
   QBackingStore* store = window.backingStore();

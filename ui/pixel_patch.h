@@ -19,6 +19,10 @@ struct PixelPatch {
   QPoint from;
 };
 
+// Copies the source rectangle of one image of 32-bit pixels into another,
+// its top left at the target point.
+void copyPixels(const QImage& from, const QRect& source, QImage& to, QPoint target);
+
 // The pixel format of the window's backing store: the one to draw patches
 // in, as drawing text into another format may blend it a shade differently.
 QImage::Format screenFormat(QWidget& window);

@@ -2,26 +2,11 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
+#include "pixel_patch.h"
+
 namespace pamuroko::ui {
-
-namespace {
-
-constexpr qsizetype bytesPerPixel = 4;
-
-// Copies a rectangle of pixels from one image to another.
-void copyColumns(const QImage& from, QPoint fromTopLeft, QImage& to, QPoint toTopLeft, int width, int height) {
-  const qsizetype fromStride = from.bytesPerLine();
-  const qsizetype toStride = to.bytesPerLine();
-  const uchar* source = from.constBits() + fromTopLeft.y() * fromStride + fromTopLeft.x() * bytesPerPixel;
-  uchar* target = to.bits() + toTopLeft.y() * toStride + toTopLeft.x() * bytesPerPixel;
-  const auto bytes = static_cast<std::size_t>(width * bytesPerPixel);
-  for (int row = 0; row < height; ++row, source += fromStride, target += toStride) std::memcpy(target, source, bytes);
-}
-
-}  // namespace
 
 TimeTiles::TimeTiles(Surface surface, Draw draw) : surface_(surface), draw_(std::move(draw)) {
   bare_ = drawn(DigitGlyphs::Line());
@@ -83,8 +68,8 @@ const QImage* TimeTiles::patch(const QRect& device, const DigitGlyphs::Line& gly
     const int from = std::max(tile.first, device.left());
     const int to = std::min(inkedTo, device.right() + 1);
     if (from < to)
-      copyColumns(tile.pixels, QPoint(from - tile.first, device.top()), patch_, QPoint(from - device.left(), 0),
-                  to - from, device.height());
+      copyPixels(tile.pixels, QRect(from - tile.first, device.top(), to - from, device.height()), patch_,
+                 QPoint(from - device.left(), 0));
   }
   return &patch_;
 }
