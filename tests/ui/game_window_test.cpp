@@ -22,7 +22,7 @@
 using pamuroko::ui::testing::changedOnlyWithin;
 using pamuroko::ui::testing::Game;
 using pamuroko::ui::testing::onScreen;
-using pamuroko::ui::testing::PaintRecorder;
+using pamuroko::ui::testing::paintedByTick;
 using pamuroko::ui::testing::press;
 
 namespace pamuroko::ui {
@@ -196,19 +196,9 @@ class GameWindowTest : public QObject {
     };
     QVERIFY(!handShows());
 
-    const auto paintedByTick = [&] {
-      PaintRecorder recorder;
-      w.installEventFilter(&recorder);
-      for (QWidget* child : w.findChildren<QWidget*>()) child->installEventFilter(&recorder);
-      game.shell.timer3Tick();
-      QApplication::processEvents();
-      for (QWidget* child : w.findChildren<QWidget*>()) child->removeEventFilter(&recorder);
-      w.removeEventFilter(&recorder);
-      return recorder.painted;
-    };
     game.clock.advance(1);
     QImage before = onScreen(w);
-    QVERIFY(paintedByTick().subtract({w.pictokei(), w.lbltime()}).isEmpty());
+    QVERIFY(paintedByTick(game).subtract({w.pictokei(), w.lbltime()}).isEmpty());
     QVERIFY(onScreen(w) != before);
     QVERIFY(changedOnlyWithin(before, onScreen(w), {w.pictokei(), w.lbltime()}));
     QCOMPARE(w.lbltime()->caption(), QStringLiteral("00:01"));
@@ -216,7 +206,7 @@ class GameWindowTest : public QObject {
     // The next ticks of the same second draw what is already there.
     const QImage drawn = picture(w.pictokei());
     before = onScreen(w);
-    QCOMPARE(paintedByTick(), QSet<QObject*>{});
+    QCOMPARE(paintedByTick(game), QSet<QObject*>{});
     QCOMPARE(onScreen(w), before);
     QCOMPARE(picture(w.pictokei()), drawn);
 

@@ -19,7 +19,7 @@
 using pamuroko::ui::testing::changedOnlyWithin;
 using pamuroko::ui::testing::Game;
 using pamuroko::ui::testing::onScreen;
-using pamuroko::ui::testing::PaintRecorder;
+using pamuroko::ui::testing::paintedByTick;
 using pamuroko::ui::testing::press;
 using pamuroko::ui::testing::Program;
 
@@ -196,13 +196,10 @@ class KeyboardTest : public QObject {
     GameWindow& w = game.window();
     type(w, Qt::Key_Tab);
     QApplication::processEvents();
-    PaintRecorder recorder;
-    for (QWidget* child : w.findChildren<QWidget*>()) child->installEventFilter(&recorder);
     const QImage before = onScreen(w);
     game.clock.advance(1);
-    game.shell.timer3Tick();
+    QVERIFY(paintedByTick(game).subtract({w.pictokei(), w.lbltime()}).isEmpty());
     QVERIFY(changedOnlyWithin(before, onScreen(w), {w.pictokei(), w.lbltime()}));
-    QVERIFY(recorder.painted.subtract({w.pictokei(), w.lbltime()}).isEmpty());
   }
 
   void theRingScalesWithTheBoard() {

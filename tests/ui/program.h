@@ -66,6 +66,23 @@ class PaintRecorder : public QObject {
   }
 };
 
+// The window and controls that one stopwatch tick makes paint themselves.
+inline QSet<QObject*> paintedByTick(Game& game) {
+  PaintRecorder recorder;
+  QList<QWidget*> widgets = game.window().findChildren<QWidget*>();
+  widgets.append(&game.window());
+  for (QWidget* widget : widgets) widget->installEventFilter(&recorder);
+  game.shell.timer3Tick();
+  QApplication::processEvents();
+  for (QWidget* widget : widgets) widget->removeEventFilter(&recorder);
+  return recorder.painted;
+}
+
+// A rectangle of logical pixels as the device pixels of an image of the ratio.
+inline QRect devicePixels(const QRect& logical, qreal ratio) {
+  return QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toRect();
+}
+
 // The window's pixels as they are on screen: a copy of its backing store.
 inline QImage onScreen(QWidget& window) {
   QApplication::processEvents();
@@ -77,10 +94,8 @@ inline QImage onScreen(QWidget& window) {
 inline bool changedOnlyWithin(const QImage& before, const QImage& after, const QList<QWidget*>& widgets) {
   const qreal ratio = after.devicePixelRatio();
   QList<QRect> areas;
-  for (const QWidget* widget : widgets) {
-    const QPoint at = widget->mapTo(widget->window(), QPoint());
-    areas.append(QRectF(QPointF(at) * ratio, QSizeF(widget->size()) * ratio).toRect());
-  }
+  for (const QWidget* widget : widgets)
+    areas.append(devicePixels(QRect(widget->mapTo(widget->window(), QPoint()), widget->size()), ratio));
   for (int y = 0; y < after.height(); ++y)
     for (int x = 0; x < after.width(); ++x)
       if (before.pixel(x, y) != after.pixel(x, y) &&

@@ -13,9 +13,10 @@
 #include "label_box.h"
 #include "program.h"
 
+using pamuroko::ui::testing::devicePixels;
 using pamuroko::ui::testing::Game;
 using pamuroko::ui::testing::onScreen;
-using pamuroko::ui::testing::PaintRecorder;
+using pamuroko::ui::testing::paintedByTick;
 
 namespace pamuroko::ui {
 
@@ -23,17 +24,6 @@ namespace {
 
 // What the whole window shows when every control paints itself afresh.
 QImage repainted(QWidget& window) { return window.grab().toImage().convertToFormat(onScreen(window).format()); }
-
-// The controls that one stopwatch tick makes paint themselves.
-QSet<QObject*> paintedByTick(Game& game) {
-  PaintRecorder recorder;
-  const QList<QWidget*> controls = game.window().findChildren<QWidget*>();
-  for (QWidget* control : controls) control->installEventFilter(&recorder);
-  game.shell.timer3Tick();
-  QApplication::processEvents();
-  for (QWidget* control : controls) control->removeEventFilter(&recorder);
-  return recorder.painted;
-}
 
 }  // namespace
 
@@ -81,7 +71,7 @@ class StopwatchScreenTest : public QObject {
     }
     const QImage shown = onScreen(w);
     const qreal ratio = shown.devicePixelRatio();
-    const QRect covered = QRectF(QPointF(cover.mapTo(&w, QPoint())) * ratio, QSizeF(cover.size()) * ratio).toRect();
+    const QRect covered = devicePixels(QRect(cover.mapTo(&w, QPoint()), cover.size()), ratio);
     for (int y = covered.top(); y <= covered.bottom(); ++y)
       for (int x = covered.left(); x <= covered.right(); ++x)
         if (shown.pixelColor(x, y) != QColor(Qt::green)) QFAIL("the cover was drawn over");

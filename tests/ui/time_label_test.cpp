@@ -14,6 +14,7 @@
 #include "program.h"
 #include "qt_values.h"
 
+using pamuroko::ui::testing::devicePixels;
 using pamuroko::ui::testing::Game;
 
 namespace pamuroko::ui {
@@ -163,9 +164,8 @@ class TimeLabelTest : public QObject {
         const QRect area = label.replaceCaption(caption);
         const QImage* patch = label.timePatch(area, format);
         if (patch == nullptr) QFAIL(qPrintable(caption + QStringLiteral(" has no patch")));
-        const qreal ratio = patch->devicePixelRatio();
-        const QRect device = QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toRect();
-        if (*patch != painted(label, format).copy(device)) QFAIL(qPrintable(caption + QStringLiteral(" differs")));
+        if (*patch != painted(label, format).copy(devicePixels(area, patch->devicePixelRatio())))
+          QFAIL(qPrintable(caption + QStringLiteral(" differs")));
       }
     label.setCaption(QStringLiteral("12:3a"));
     QCOMPARE(label.timePatch(label.rect(), format), nullptr);
