@@ -27,7 +27,7 @@ void prepareToolkit() {
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
-Shell::Shell(LocalClock& clock, RandomSource& random) : app_(clock, random, clockCanvas_) {
+Shell::Shell(LocalClock& clock, RandomSource& random) : app_(clock, random, clockCanvas_.canvas()) {
   installAccessibleControls();
   timer1_.setInterval(intervals::timer1Ms);
   timer2_.setInterval(intervals::timer2Ms);

@@ -35,7 +35,7 @@ class PageRandom final : public pamuroko::RandomSource {
 struct Page {
   PageClock clock;
   PageRandom random;
-  pamuroko::web::PixelCanvas canvas;
+  pamuroko::PixelCanvas canvas;
   pamuroko::App app{clock, random, canvas};
   std::vector<std::int32_t> snapshot;
   pamuroko::web::CardSight cardSight;
@@ -86,7 +86,7 @@ EMSCRIPTEN_KEEPALIVE void pamuroko_start() { page = std::make_unique<Page>(); }
 // Runs one event's handler to completion; the address of the snapshot after it.
 EMSCRIPTEN_KEEPALIVE const std::int32_t* pamuroko_event(int event, int index, int button) {
   const pamuroko::Changes changes = dispatch(event, index, button);
-  const pamuroko::web::PixelCanvas::Area painted = page->canvas.commit();
+  const pamuroko::PixelCanvas::Area painted = page->canvas.commit();
   pamuroko::web::writeSnapshot(page->snapshot, page->cardSight, page->app, changes,
                                {painted.left, painted.top, painted.right, painted.bottom});
   return page->snapshot.data();
