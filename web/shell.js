@@ -40,6 +40,7 @@ export class Shell {
     menu.useLayout(core.layout().main);
     this.state = core.run(Event.none);
     this.viewport = null;
+    this.menuWaiters = [];
     window.addEventListener('resize', () => this.fitShown());
     this.watchPixelRatio();
   }
@@ -83,11 +84,22 @@ export class Shell {
     if (app.mainVisible) this.showWindow(this.menu);
     if (app.form1Visible) this.showGame();
     if (app.form2Visible) this.showWindow(this.instructionsMade());
+    if (app.mainVisible) this.menuShown();
     if (app.ended) {
       // No tick may reach the game once the program ends.
       this.timers.stopAll();
       this.closing = new ClosingScreen(this.root);
     }
+  }
+
+  // Runs the callback while the menu window shows: now, or when it next does.
+  whenMenuShown(callback) {
+    if (this.state.app.mainVisible && !this.ended) callback();
+    else this.menuWaiters.push(callback);
+  }
+
+  menuShown() {
+    for (const callback of this.menuWaiters.splice(0)) callback();
   }
 
   showWindow(window) {
