@@ -1,6 +1,7 @@
 # Lays out one static site in OUT: the page's files, the compiled core, the
 # icons, the fonts if made, and a service worker that caches every file.
-# Run with -P; SOURCE, OUT, HOOKS, CORE_JS, ICON and FONTS are given.
+# Run with -P; SOURCE, OUT, HOOKS, CORE_JS, ICON, FONTS and LICENSE (the
+# game's own) are given.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 
@@ -32,6 +33,18 @@ endif()
 if(EXISTS ${FONTS})
   file(COPY ${FONTS}/ DESTINATION ${OUT}/fonts)
 endif()
+
+# The licence page holds the texts of both licences.
+function(licence_text path variable)
+  file(READ ${path} text)
+  string(REPLACE "&" "&amp;" text "${text}")
+  string(REPLACE "<" "&lt;" text "${text}")
+  string(REPLACE ">" "&gt;" text "${text}")
+  set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
+licence_text(${LICENSE} MIT_LICENSE)
+licence_text(${FONTS}/IPA_Font_License_Agreement_v1.0.txt IPA_FONT_LICENSE)
+configure_file(${SOURCE}/licences.html ${OUT}/licences.html @ONLY)
 
 # Every module the page imports is asked for at once, not one import after
 # another, but after the style sheet and the face the menu is drawn in.

@@ -10,6 +10,7 @@ import { GameWindow } from './game_window.js';
 import { wireGameInput } from './input.js';
 import { GameKeyboard } from './keyboard.js';
 import { ClosingScreen } from './closing_screen.js';
+import { TwipScale } from './twip_scale.js';
 
 // The menu window, whose items forward their events. It needs no core, so
 // the page can show it while the core is still loading.
@@ -21,14 +22,30 @@ export function makeMenu(root, forward) {
   });
 }
 
-// Lays a window out for the viewport, unless it already is.
+// Lays a window out for the viewport, unless it already is. The licence
+// link sits in the viewport's bottom right corner, outside every window: a
+// window whose box would reach it is fitted beside it or above it instead,
+// whichever leaves the window larger.
 export function fitToViewport(window) {
-  const { clientWidth, clientHeight } = document.documentElement;
-  const viewport = `${clientWidth}x${clientHeight}@${devicePixelRatio}`;
+  const { clientWidth: width, clientHeight: height } = document.documentElement;
+  const viewport = `${width}x${height}@${devicePixelRatio}`;
   if (window.fittedTo === viewport) return false;
   window.fittedTo = viewport;
-  window.fit(clientWidth, clientHeight, devicePixelRatio);
+  window.fit(width, height, devicePixelRatio);
+  const link = document.getElementById('licences')?.getBoundingClientRect();
+  if (!link || !overlap(window.frame.element.getBoundingClientRect(), link)) return true;
+  const { clientWidth: widthTwips, heightTwips } = window.frame;
+  const gap = 2;
+  const beside = { width: link.left - gap, height };
+  const above = { width, height: link.top - gap };
+  const scaleIn = (area) => TwipScale.fitting(area.width, area.height, widthTwips, heightTwips).pixelsPerTwip;
+  const area = scaleIn(beside) >= scaleIn(above) ? beside : above;
+  window.fit(area.width, area.height, devicePixelRatio);
   return true;
+}
+
+function overlap(a, b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 export class Shell {
@@ -46,6 +63,8 @@ export class Shell {
   }
 
   start() {
+    // The licence link may have come after the menu's first layout.
+    this.menu.fittedTo = null;
     this.showWindows();
   }
 

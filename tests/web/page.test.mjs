@@ -38,3 +38,62 @@ test('two fingers zoom the page in, on the menu and on the cards', async () => {
   await gameContext.close();
   await context.close();
 });
+
+// The screens, from a phone to a desktop, and viewports of each
+// window's exact shape, where the window fills the whole viewport.
+const viewports = [[320, 480], [480, 320], [768, 1024], [1024, 768], [1366, 768], [1920, 1080],
+  [465, 429], [930, 858], [495, 413], [549, 460], [1098, 920]];
+
+test('the licence link lies outside every window at every viewport', async () => {
+  const { page, errors, context } = await openGame(shared.browser, shared.server.url);
+  const click = (id) => page.evaluate((id) => document.getElementById(id).click(), id);
+  const overlaps = () => page.evaluate(() => {
+    const link = document.querySelector('#licences a').getBoundingClientRect();
+    const shown = document.querySelector('section.window:not([hidden])');
+    const box = shown.getBoundingClientRect();
+    const apart = link.right <= box.left || box.right <= link.left || link.bottom <= box.top || box.bottom <= link.top;
+    const inView = link.left >= 0 && link.top >= 0 && link.right <= innerWidth && link.bottom <= innerHeight;
+    return { window: shown.id, apart, inView, box: box.toJSON(), link: link.toJSON() };
+  });
+  const problems = [];
+  for (const [width, height] of viewports) {
+    await page.setViewportSize({ width, height });
+    // The page lays its windows out again at the resize, before a frame.
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    for (const [open, close] of [[null, null], ['mnuasobikata', 'command1'], ['mnugame', 'lblmoto']]) {
+      if (open) await click(open);
+      const seen = await overlaps();
+      if (!seen.apart || !seen.inView) problems.push({ width, height, ...seen });
+      if (close) await click(close);
+    }
+  }
+  assert.deepEqual(problems, []);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the licence page opens beside the game, in Japanese first, with both licences and no missing file', async () => {
+  const { page, errors, context } = await openGame(shared.browser, shared.server.url);
+  const missing = [];
+  context.on('response', (response) => { if (response.status() >= 400) missing.push(response.url()); });
+  await page.click('#mnugame');
+  const [licences] = await Promise.all([context.waitForEvent('page'), page.click('#licences a')]);
+  await licences.waitForLoadState('load');
+  // The game goes on in its own tab.
+  assert.equal(await page.isVisible('#form1'), true);
+  assert.equal(await licences.getAttribute('html', 'lang'), 'ja');
+  const first = await licences.textContent('body > p');
+  assert.match(first, /MIT ライセンス/);
+  assert.doesNotMatch(first, /[A-Za-z]{4,} [a-z]{3,}/, 'the first words are Japanese');
+  const body = await licences.textContent('body');
+  assert.match(body, /IPA フォント ライセンス/);
+  const texts = await licences.$$eval('pre', (pres) => pres.map((pre) => pre.textContent));
+  assert.match(texts[0], /^MIT License\n\nCopyright/);
+  assert.match(texts[1], /IPA Font License Agreement v1\.0/);
+  assert.ok(texts[1].length > 10000);
+  await licences.reload();
+  await licences.waitForLoadState('load');
+  assert.deepEqual(missing, []);
+  assert.deepEqual(errors, []);
+  await context.close();
+});

@@ -32,7 +32,7 @@ function makeSite(build) {
   markedScripts = scripts.length;
   const out = join(work, build);
   execFileSync('cmake', [`-DSOURCE=${source}`, `-DOUT=${out}`, '-DHOOKS=OFF', `-DCORE_JS=${core}/pamuroko_core.js`,
-    `-DICON=${root}/packaging/io.github.pamuroko.Pamuroko.svg`, `-DFONTS=${core}/fonts`,
+    `-DICON=${root}/packaging/io.github.pamuroko.Pamuroko.svg`, `-DFONTS=${core}/fonts`, `-DLICENSE=${root}/LICENSE`,
     '-P', join(root, 'web/make_site.cmake')]);
   return out;
 }
