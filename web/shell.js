@@ -11,6 +11,7 @@ import { wireGameInput } from './input.js';
 import { GameKeyboard } from './keyboard.js';
 import { ClosingScreen } from './closing_screen.js';
 import { TwipScale } from './twip_scale.js';
+import { MenuKeys } from './menu_keys.js';
 
 // The menu window, whose items forward their events. It needs no core, so
 // the page can show it while the core is still loading.
@@ -58,6 +59,7 @@ export class Shell {
     this.state = core.run(Event.none);
     this.viewport = null;
     this.menuWaiters = [];
+    this.menuKeys = new MenuKeys(menu, () => this.state.app.mainVisible && !this.ended);
     window.addEventListener('resize', () => this.fitShown());
     this.watchPixelRatio();
   }
@@ -103,6 +105,8 @@ export class Shell {
     if (app.mainVisible) this.showWindow(this.menu);
     if (app.form1Visible) this.showGame();
     if (app.form2Visible) this.showWindow(this.instructionsMade());
+    const shown = app.mainVisible ? this.menu : app.form1Visible ? this.game : app.form2Visible ? this.instructions : null;
+    if (shown) this.focusInto(shown);
     if (app.mainVisible) this.menuShown();
     if (app.ended) {
       // No tick may reach the game once the program ends.
@@ -119,6 +123,15 @@ export class Shell {
 
   menuShown() {
     for (const callback of this.menuWaiters.splice(0)) callback();
+  }
+
+  // The shown window takes the focus, so that the keys act on it and Tab
+  // goes through its controls: the instructions' one button, the game's cards
+  // and labels, the menu's bar.
+  focusInto(window) {
+    const element = window === this.instructions ? window.command1 : window.frame.element;
+    if (element === window.frame.element) element.tabIndex = -1;
+    if (!element.contains(document.activeElement)) element.focus({ preventScroll: true });
   }
 
   showWindow(window) {

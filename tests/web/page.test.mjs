@@ -97,3 +97,56 @@ test('the licence page opens beside the game, in Japanese first, with both licen
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+
+test('Alt or F10 opens the menu bar, the arrows choose an item, Enter starts it and Escape closes it', async () => {
+  const { page, errors, context } = await openGame(shared.browser, shared.server.url);
+  await page.keyboard.press('Alt');
+  assert.equal(await focused(page), 'mnuasobikata');
+  await page.keyboard.press('ArrowRight');
+  assert.equal(await focused(page), 'mnugame');
+  await page.keyboard.press('Escape');
+  assert.equal(await focused(page), 'main');
+  await page.keyboard.press('F10');
+  assert.equal(await focused(page), 'mnuasobikata');
+  await page.keyboard.press('F10');
+  assert.equal(await focused(page), 'main');
+  // Alt held with another key is that key's, not the menu bar's.
+  await page.keyboard.press('Alt+ArrowRight');
+  assert.equal(await focused(page), 'main');
+  await page.keyboard.press('Alt');
+  for (const key of ['ArrowLeft', 'ArrowLeft']) await page.keyboard.press(key);
+  assert.equal(await focused(page), 'mnugame');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.isVisible('#form1'), true);
+  // The game window has no menu bar: F10 and Alt leave it be.
+  await page.keyboard.press('F10');
+  await page.keyboard.press('Alt');
+  assert.equal(await page.isVisible('#form1'), true);
+  assert.equal(await focused(page), 'form1');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a window takes the focus when shown: the first Tab goes into it, not to the licence link', async () => {
+  const { page, errors, context } = await openGame(shared.browser, shared.server.url);
+  await page.click('#mnuasobikata');
+  assert.equal(await focused(page), 'command1');
+  await page.click('#command1');
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(page), 'mnuasobikata');
+  await page.click('#mnugame');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.classList.contains('card')), true);
+  await page.click('#lblmoto');
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(page), 'mnuasobikata');
+  // From the keyboard alone: the instructions' button answers Enter at once.
+  await page.keyboard.press('Enter');
+  assert.equal(await focused(page), 'command1');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.isVisible('#main'), true);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
