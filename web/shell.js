@@ -12,6 +12,7 @@ import { GameKeyboard } from './keyboard.js';
 import { ClosingScreen } from './closing_screen.js';
 import { TwipScale } from './twip_scale.js';
 import { MenuKeys } from './menu_keys.js';
+import { PressGuard } from './press_guard.js';
 
 // The menu window, whose items forward their events. It needs no core, so
 // the page can show it while the core is still loading.
@@ -59,6 +60,7 @@ export class Shell {
     this.state = core.run(Event.none);
     this.viewport = null;
     this.menuWaiters = [];
+    this.pressGuard = new PressGuard();
     this.menuKeys = new MenuKeys(menu, () => this.state.app.mainVisible && !this.ended);
     window.addEventListener('resize', () => this.fitShown());
     this.watchPixelRatio();
@@ -107,6 +109,7 @@ export class Shell {
     if (app.form2Visible) this.showWindow(this.instructionsMade());
     const shown = app.mainVisible ? this.menu : app.form1Visible ? this.game : app.form2Visible ? this.instructions : null;
     if (shown) this.focusInto(shown);
+    this.pressGuard.windowShown();
     if (app.mainVisible) this.menuShown();
     if (app.ended) {
       // No tick may reach the game once the program ends.

@@ -3,7 +3,7 @@
 // that began on a window that is gone.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openGame, testSite, sharedBrowser } from './harness.mjs';
+import { openGame, hooks, testSite, sharedBrowser } from './harness.mjs';
 
 const shared = sharedBrowser(testSite);
 
@@ -149,4 +149,35 @@ test('a window takes the focus when shown: the first Tab goes into it, not to th
   assert.equal(await page.isVisible('#main'), true);
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+const centre = (box) => ({ x: box.x + box.width / 2, y: box.y + box.height / 2 });
+
+test('a double tap or double click on もとにもどす or ゲーム leaves the program running in the next window', async () => {
+  for (const input of ['touch', 'mouse']) {
+    const { page, errors, context } = await openGame(shared.browser, shared.server.url,
+      input === 'touch' ? { viewport: { width: 1024, height: 768 }, hasTouch: true } : {});
+    const twice = async ({ x, y }) => {
+      if (input === 'mouse') await page.mouse.dblclick(x, y);
+      else for (let n = 0; n < 2; ++n) await page.touchscreen.tap(x, y);
+    };
+    const state = () => hooks(page, 'state');
+    // On the right part of ゲーム, where the game window's もとにもどす comes.
+    const game = await page.locator('#mnugame').boundingBox();
+    await twice({ x: game.x + game.width - 4, y: game.y + game.height / 2 });
+    assert.equal((await state()).app.form1Visible, true, `${input}: ゲーム`);
+    // もとにもどす, where the menu's おわり comes.
+    const back = centre(await page.locator('#lblmoto').boundingBox());
+    await twice(back);
+    const after = await state();
+    assert.equal(after.app.ended, false, `${input}: もとにもどす`);
+    assert.equal(after.app.mainVisible, true);
+    // A press elsewhere at once is the new window's.
+    const at = centre(await page.locator('#mnuasobikata').boundingBox());
+    if (input === 'mouse') await page.mouse.click(at.x, at.y);
+    else await page.touchscreen.tap(at.x, at.y);
+    assert.equal((await state()).app.form2Visible, true);
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
 });
