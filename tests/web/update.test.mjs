@@ -41,11 +41,12 @@ const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '
   '.woff2': 'font/woff2', '.svg': 'image/svg+xml', '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
 // Every file's date, whichever build: as a host that keeps the files' old
 // dates serves them, with no word on how long to keep them, so the browser
-// keeps them for weeks without asking. Only the worker's script shows a
-// later date in the new build: a host that answers "not modified" for it too
-// gives no browser a way to find the new build.
+// keeps them for weeks without asking. Only the worker's script and the page
+// show a later date in the new build: a host that answers "not modified" for
+// them too gives no browser a way to find the new build.
 const oldDate = 'Mon, 01 Jan 2024 00:00:00 GMT';
-const dateOf = (folder, path) => (folder === sites.B && path === '/sw.js' ? 'Thu, 01 Feb 2024 00:00:00 GMT' : oldDate);
+const dateOf = (folder, path) => (folder === sites.B && ['/sw.js', '/index.html'].includes(path)
+  ? 'Thu, 01 Feb 2024 00:00:00 GMT' : oldDate);
 
 // Serves one build or the other; a file the browser already has, by its
 // date, is answered 304. The worker's script can be held back.
@@ -97,8 +98,8 @@ after(async () => {
 
 // Each page the browser shows reports the builds its scripts were of, once
 // it is ready.
-async function openContext() {
-  const context = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+async function openContext(options = {}) {
+  const context = await browser.newContext({ viewport: { width: 1024, height: 768 }, ...options });
   const loads = [];
   await context.exposeFunction('reportBuilds', (marks) => loads.push(marks));
   await context.addInitScript(() => {
@@ -197,6 +198,22 @@ test('a new build that arrives during a game waits for the menu', async () => {
     await page.click('#lblmoto');
     assert.equal(await nextLoad(visit), 'B');
     await context.close();
+  } finally {
+    await server.close();
+  }
+});
+
+test('without a service worker, a new page never runs the old build\'s scripts from the HTTP cache', async () => {
+  const server = await serveBuilds();
+  try {
+    server.state.folder = sites.A;
+    const visit = await openContext({ serviceWorkers: 'block' });
+    await visit.page.goto(server.url);
+    assert.equal(await nextLoad(visit), 'A');
+    server.state.folder = sites.B;
+    await visit.page.reload();
+    assert.equal(await nextLoad(visit), 'B');
+    await visit.context.close();
   } finally {
     await server.close();
   }
