@@ -8,6 +8,11 @@ export class MenuKeys {
     this.altAlone = false;
     document.addEventListener('keydown', (event) => this.keyDown(event));
     document.addEventListener('keyup', (event) => this.keyUp(event));
+    // The bar opened from the keys marks its item, as focus from a script
+    // may not show; it closes as the focus leaves it.
+    menu.menuBar.addEventListener('focusout', (event) => {
+      if (!menu.menuBar.contains(event.relatedTarget)) menu.menuBar.classList.remove('open');
+    });
   }
 
   get open() {
@@ -43,6 +48,7 @@ export class MenuKeys {
 
   openOn(first) {
     for (const item of this.menu.items) item.tabIndex = item === first ? 0 : -1;
+    this.menu.menuBar.classList.add('open');
     first.focus({ preventScroll: true });
   }
 

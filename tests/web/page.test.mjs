@@ -102,12 +102,21 @@ const focused = (page) => page.evaluate(() => document.activeElement.id || docum
 
 test('Alt or F10 opens the menu bar, the arrows choose an item, Enter starts it and Escape closes it', async () => {
   const { page, errors, context } = await openGame(shared.browser, shared.server.url);
+  const marked = () => page.$$eval('#main [role=menuitem]', (items) => items
+    .filter((item) => getComputedStyle(item).backgroundColor === 'rgb(0, 120, 215)').map((item) => item.id));
+  // After a click, too, the open bar marks its item.
+  await page.click('#mnuasobikata');
+  await page.click('#command1');
+  await page.mouse.move(0, 0);
   await page.keyboard.press('Alt');
   assert.equal(await focused(page), 'mnuasobikata');
+  assert.deepEqual(await marked(), ['mnuasobikata']);
   await page.keyboard.press('ArrowRight');
   assert.equal(await focused(page), 'mnugame');
+  assert.deepEqual(await marked(), ['mnugame']);
   await page.keyboard.press('Escape');
   assert.equal(await focused(page), 'main');
+  assert.deepEqual(await marked(), []);
   await page.keyboard.press('F10');
   assert.equal(await focused(page), 'mnuasobikata');
   await page.keyboard.press('F10');
