@@ -35,7 +35,7 @@ export function fitToViewport(window) {
   window.fittedTo = viewport;
   window.fit(width, height, devicePixelRatio);
   const link = document.getElementById('licences')?.getBoundingClientRect();
-  if (!link || !overlap(window.frame.element.getBoundingClientRect(), link)) return true;
+  if (!link || !overlap(placed(window.frame.element), link)) return true;
   const { clientWidth: widthTwips, heightTwips } = window.frame;
   const gap = 2;
   const beside = { width: link.left - gap, height };
@@ -44,6 +44,12 @@ export function fitToViewport(window) {
   const area = scaleIn(beside) >= scaleIn(above) ? beside : above;
   window.fit(area.width, area.height, devicePixelRatio);
   return true;
+}
+
+// Where a window was placed, shown or hidden.
+function placed(element) {
+  const [left, top, width, height] = ['left', 'top', 'width', 'height'].map((side) => parseFloat(element.style[side]));
+  return { left, top, right: left + width, bottom: top + height };
 }
 
 function overlap(a, b) {

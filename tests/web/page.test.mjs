@@ -70,6 +70,14 @@ test('the licence link lies outside every window at every viewport', async () =>
   assert.deepEqual(problems, []);
   assert.deepEqual(errors, []);
   await context.close();
+  // The game window laid out ahead of its first show, at the window's shape.
+  const { page: fresh, context: freshContext } = await openGame(shared.browser, shared.server.url,
+    { viewport: { width: 549, height: 460 } });
+  await fresh.evaluate(() => new Promise((resolve) => (window.requestIdleCallback ?? setTimeout)(resolve)));
+  await fresh.click('#mnugame');
+  const [box, link] = await fresh.$$eval('#form1, #licences a', (all) => all.map((e) => e.getBoundingClientRect().toJSON()));
+  assert.ok(link.left >= box.right || link.top >= box.bottom, JSON.stringify({ box, link }));
+  await freshContext.close();
 });
 
 test('the licence page opens beside the game, in Japanese first, with both licences and no missing file', async () => {
