@@ -34,16 +34,12 @@ if(EXISTS ${FONTS})
   file(COPY ${FONTS}/ DESTINATION ${OUT}/fonts)
 endif()
 
-# The licence page holds the texts of both licences.
-function(licence_text path variable)
-  file(READ ${path} text)
-  string(REPLACE "&" "&amp;" text "${text}")
-  string(REPLACE "<" "&lt;" text "${text}")
-  string(REPLACE ">" "&gt;" text "${text}")
-  set(${variable} "${text}" PARENT_SCOPE)
-endfunction()
-licence_text(${LICENSE} MIT_LICENSE)
-licence_text(${FONTS}/IPA_Font_License_Agreement_v1.0.txt IPA_FONT_LICENSE)
+# The licence page holds the game's licence; the faces' it shows from the
+# text file beside them.
+file(READ ${LICENSE} MIT_LICENSE)
+string(REPLACE "&" "&amp;" MIT_LICENSE "${MIT_LICENSE}")
+string(REPLACE "<" "&lt;" MIT_LICENSE "${MIT_LICENSE}")
+string(REPLACE ">" "&gt;" MIT_LICENSE "${MIT_LICENSE}")
 configure_file(${SOURCE}/licences.html ${OUT}/licences.html @ONLY)
 
 # Every module the page imports is asked for at once, not one import after

@@ -95,6 +95,7 @@ test('the licence page opens beside the game, in Japanese first, with both licen
   assert.doesNotMatch(first, /[A-Za-z]{4,} [a-z]{3,}/, 'the first words are Japanese');
   const body = await licences.textContent('body');
   assert.match(body, /IPA フォント ライセンス/);
+  await licences.waitForFunction(() => document.querySelectorAll('pre')[1].textContent !== '');
   const texts = await licences.$$eval('pre', (pres) => pres.map((pre) => pre.textContent));
   assert.match(texts[0], /^MIT License\n\nCopyright/);
   assert.match(texts[1], /IPA Font License Agreement v1\.0/);
