@@ -42,6 +42,10 @@ inline constexpr Colour form2BackColour = 0x000080;
 inline constexpr Rect lbl1{210, 210, 6945, 4845};
 inline constexpr LabelColours lbl1Colours{.background = 0xC0E0FF, .text = 0x800000};
 inline constexpr FontSpec lbl1Font{.face = Face::mincho, .points = 11.25};
+// The instructions' lines lie one line of the Mincho stand-in apart, as it is
+// at the layout's size (16 pixels: its ascent and descent each rounded up),
+// so that the twenty lines fill the label alike in every front end.
+inline constexpr int lbl1LinePitch = 240;
 inline constexpr Rect command1{2730, 5250, 1800, 330};
 inline constexpr FontSpec command1Font{.face = Face::gothic, .points = 9.75};
 

@@ -51,7 +51,7 @@ void InstructionsWindow::applyScale() {
   lbl1_->setGeometry(scale_.rect(lbl1Place));
   const FontSpec& lbl1Font = layout::lbl1Font;
   lbl1_->setFont(fontFor(lbl1Font, scale_));
-  lbl1_->setLinePitch(linePitch(lbl1Font, scale_));
+  lbl1_->setLinePitch(layout::lbl1LinePitch * scale_.pixelsPerTwip());
   lbl1_->setBorderWidth(scale_.borderPixels());
   command1_->setGeometry(scale_.rect(command1Place));
   command1_->setFont(fontFor(layout::command1Font, scale_));

@@ -90,6 +90,7 @@ export class Core {
     const form2 = { client: rect(), backColour: next(), lbl1: rect(), lbl1Colours: colours(), lbl1Font: font(),
       command1: rect(), command1Font: font() };
     const main = { client: rect(), menuFont: font() };
+    form2.lbl1LinePitch = next();
     return { client, ...controls, ...sizes, cardLeft, rightShadowLeft, colours: labelColours, fonts, form2, main };
   }
 

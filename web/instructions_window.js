@@ -49,6 +49,8 @@ export class InstructionsWindow {
     place(this.lbl1, scale.rect(l.lbl1));
     this.lbl1.style.borderWidth = `${scale.borderPx()}px`;
     applyFont(this.lbl1, l.lbl1Font, scale);
+    // The lines lie the core's pitch apart, as on the desktop.
+    this.lbl1.style.lineHeight = `${l.lbl1LinePitch * scale.pixelsPerTwip}px`;
     place(this.command1, scale.rect(l.command1));
     applyFont(this.command1, l.command1Font, scale);
     return scale;

@@ -5,6 +5,7 @@ import { loadCore } from './core.js';
 import { pageSources } from './sources.js';
 import { Shell, makeMenu, fitToViewport } from './shell.js';
 import { testHooks } from './config.js';
+import { keepUpdated } from './update.js';
 
 const root = document.getElementById('app');
 const sources = pageSources();
@@ -25,4 +26,4 @@ for (const event of waiting) shell.forward(event);
 document.documentElement.dataset.ready = 'true';
 (window.requestIdleCallback ?? setTimeout)(() => shell.prepareGame());
 
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('./sw.js').catch(() => {});
+keepUpdated(shell);

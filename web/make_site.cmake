@@ -1,6 +1,7 @@
 # Lays out one static site in OUT: the page's files, the compiled core, the
 # icons, the fonts if made, and a service worker that caches every file.
-# Run with -P; SOURCE, OUT, HOOKS, CORE_JS, ICON and FONTS are given.
+# Run with -P; SOURCE, OUT, HOOKS, CORE_JS, ICON, FONTS and LICENSE (the
+# game's own) are given.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 
@@ -33,6 +34,14 @@ if(EXISTS ${FONTS})
   file(COPY ${FONTS}/ DESTINATION ${OUT}/fonts)
 endif()
 
+# The licence page holds the game's licence; the faces' it shows from the
+# text file beside them.
+file(READ ${LICENSE} MIT_LICENSE)
+string(REPLACE "&" "&amp;" MIT_LICENSE "${MIT_LICENSE}")
+string(REPLACE "<" "&lt;" MIT_LICENSE "${MIT_LICENSE}")
+string(REPLACE ">" "&gt;" MIT_LICENSE "${MIT_LICENSE}")
+configure_file(${SOURCE}/licences.html ${OUT}/licences.html @ONLY)
+
 # Every module the page imports is asked for at once, not one import after
 # another, but after the style sheet and the face the menu is drawn in.
 file(GLOB modules RELATIVE ${OUT} ${OUT}/*.js)
@@ -51,18 +60,38 @@ string(REPLACE "<link rel=\"stylesheet\" href=\"./style.css\">" "<style>\n${styl
 file(REMOVE ${OUT}/style.css)
 file(WRITE ${OUT}/index.html "${index}")
 
-# The worker's cache is named after the site's content, so a new build
-# replaces the old cache as a whole.
+# The site's version, from its content. Every script, the compiled core and
+# the faces are asked for under addresses that carry it, so that a page only
+# ever runs the files of its own build, whatever a cache between holds; the
+# worker's cache is named after it, so a new build replaces the old as a whole.
 file(GLOB_RECURSE site_files RELATIVE ${OUT} ${OUT}/*)
 list(SORT site_files)
 set(digests "")
-set(cached "")
 foreach(f ${site_files})
   file(SHA256 ${OUT}/${f} digest)
   string(APPEND digests "${f}:${digest}\n")
-  string(APPEND cached "  './${f}',\n")
 endforeach()
 string(SHA256 version "${digests}")
 string(SUBSTRING ${version} 0 16 SITE_VERSION)
+set(versioned "\\.(js|wasm|woff2)$")
+file(GLOB code RELATIVE ${OUT} ${OUT}/*.js)
+foreach(f index.html ${code})
+  file(READ ${OUT}/${f} text)
+  string(REGEX REPLACE "(['\"(]\\./[A-Za-z0-9_./-]+\\.(js|wasm|woff2))(['\")])" "\\1?v=${SITE_VERSION}\\3"
+         text "${text}")
+  # The compiled core finds its module beside itself.
+  string(REPLACE "\"${core_name}.wasm\"" "\"${core_name}.wasm?v=${SITE_VERSION}\"" text "${text}")
+  # The worker keeps one address, so that the browser finds each new build's.
+  string(REPLACE "./sw.js?v=${SITE_VERSION}" "./sw.js" text "${text}")
+  file(WRITE ${OUT}/${f} "${text}")
+endforeach()
+set(cached "")
+foreach(f ${site_files})
+  if(f MATCHES "${versioned}")
+    string(APPEND cached "  './${f}?v=${SITE_VERSION}',\n")
+  else()
+    string(APPEND cached "  './${f}',\n")
+  endif()
+endforeach()
 set(SITE_FILES "  './',\n${cached}")
 configure_file(${SOURCE}/sw.js ${OUT}/sw.js @ONLY)

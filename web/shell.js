@@ -10,6 +10,9 @@ import { GameWindow } from './game_window.js';
 import { wireGameInput } from './input.js';
 import { GameKeyboard } from './keyboard.js';
 import { ClosingScreen } from './closing_screen.js';
+import { TwipScale } from './twip_scale.js';
+import { MenuKeys } from './menu_keys.js';
+import { PressGuard } from './press_guard.js';
 
 // The menu window, whose items forward their events. It needs no core, so
 // the page can show it while the core is still loading.
@@ -21,14 +24,36 @@ export function makeMenu(root, forward) {
   });
 }
 
-// Lays a window out for the viewport, unless it already is.
+// Lays a window out for the viewport, unless it already is. The licence
+// link sits in the viewport's bottom right corner, outside every window: a
+// window whose box would reach it is fitted beside it or above it instead,
+// whichever leaves the window larger.
 export function fitToViewport(window) {
-  const { clientWidth, clientHeight } = document.documentElement;
-  const viewport = `${clientWidth}x${clientHeight}@${devicePixelRatio}`;
+  const { clientWidth: width, clientHeight: height } = document.documentElement;
+  const viewport = `${width}x${height}@${devicePixelRatio}`;
   if (window.fittedTo === viewport) return false;
   window.fittedTo = viewport;
-  window.fit(clientWidth, clientHeight, devicePixelRatio);
+  window.fit(width, height, devicePixelRatio);
+  const link = document.getElementById('licences')?.getBoundingClientRect();
+  if (!link || !overlap(placed(window.frame.element), link)) return true;
+  const { clientWidth: widthTwips, heightTwips } = window.frame;
+  const gap = 2;
+  const beside = { width: link.left - gap, height };
+  const above = { width, height: link.top - gap };
+  const scaleIn = (area) => TwipScale.fitting(area.width, area.height, widthTwips, heightTwips).pixelsPerTwip;
+  const area = scaleIn(beside) >= scaleIn(above) ? beside : above;
+  window.fit(area.width, area.height, devicePixelRatio);
   return true;
+}
+
+// Where a window was placed, shown or hidden.
+function placed(element) {
+  const [left, top, width, height] = ['left', 'top', 'width', 'height'].map((side) => parseFloat(element.style[side]));
+  return { left, top, right: left + width, bottom: top + height };
+}
+
+function overlap(a, b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 export class Shell {
@@ -40,11 +65,16 @@ export class Shell {
     menu.useLayout(core.layout().main);
     this.state = core.run(Event.none);
     this.viewport = null;
+    this.menuWaiters = [];
+    this.pressGuard = new PressGuard();
+    this.menuKeys = new MenuKeys(menu, () => this.state.app.mainVisible && !this.ended);
     window.addEventListener('resize', () => this.fitShown());
     this.watchPixelRatio();
   }
 
   start() {
+    // The licence link may have come after the menu's first layout.
+    this.menu.fittedTo = null;
     this.showWindows();
   }
 
@@ -83,11 +113,34 @@ export class Shell {
     if (app.mainVisible) this.showWindow(this.menu);
     if (app.form1Visible) this.showGame();
     if (app.form2Visible) this.showWindow(this.instructionsMade());
+    const shown = app.mainVisible ? this.menu : app.form1Visible ? this.game : app.form2Visible ? this.instructions : null;
+    if (shown) this.focusInto(shown);
+    this.pressGuard.windowShown();
+    if (app.mainVisible) this.menuShown();
     if (app.ended) {
       // No tick may reach the game once the program ends.
       this.timers.stopAll();
       this.closing = new ClosingScreen(this.root);
     }
+  }
+
+  // Runs the callback while the menu window shows: now, or when it next does.
+  whenMenuShown(callback) {
+    if (this.state.app.mainVisible && !this.ended) callback();
+    else this.menuWaiters.push(callback);
+  }
+
+  menuShown() {
+    for (const callback of this.menuWaiters.splice(0)) callback();
+  }
+
+  // The shown window takes the focus, so that the keys act on it and Tab
+  // goes through its controls: the instructions' one button, the game's cards
+  // and labels, the menu's bar.
+  focusInto(window) {
+    const element = window === this.instructions ? window.command1 : window.frame.element;
+    if (element === window.frame.element) element.tabIndex = -1;
+    if (!element.contains(document.activeElement)) element.focus({ preventScroll: true });
   }
 
   showWindow(window) {

@@ -119,6 +119,8 @@ void writeLayout(std::vector<std::int32_t>& out) {
 
   rect(layout::mainClient);
   font(layout::menuFont);
+
+  out.push_back(layout::lbl1LinePitch);
 }
 
 }  // namespace pamuroko::web

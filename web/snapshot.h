@@ -58,7 +58,8 @@ void writeSnapshot(std::vector<std::int32_t>& out, CardSight& sight, const App& 
 // game window's client size, its five single controls, the card and shadow
 // sizes and the shadow colour, each card's left edge and its right
 // shadow's, the labels' and the cards' colours and fonts; then the
-// instructions window's and the menu window's. A font is its face, its
+// instructions window's and the menu window's, then the instructions' line
+// pitch. A font is its face, its
 // points times 100, italic and bold.
 void writeLayout(std::vector<std::int32_t>& out);
 

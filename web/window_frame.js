@@ -49,9 +49,13 @@ export class WindowFrame {
     this.element.hidden = true;
   }
 
+  get heightTwips() {
+    return titleBarTwips + this.menuBarTwips + this.clientHeight;
+  }
+
   // The window's scale for the viewport; lays out the frame and returns it.
   fit(viewportWidth, viewportHeight, devicePixelRatio) {
-    const heightTwips = titleBarTwips + this.menuBarTwips + this.clientHeight;
+    const heightTwips = this.heightTwips;
     const scale = TwipScale.fitting(viewportWidth, viewportHeight, this.clientWidth, heightTwips, devicePixelRatio);
     const width = scale.px(this.clientWidth);
     const height = scale.px(heightTwips);

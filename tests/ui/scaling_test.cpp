@@ -1,6 +1,7 @@
 // The windows at other sizes than the layout's: presses follow the scaled
 // picture, and the picture at twice the size is the layout's picture scaled.
 #include <QAction>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMenuBar>
 #include <QRegion>
@@ -221,6 +222,13 @@ class ScalingTest : public QObject {
     // All twenty lines inside the border, none cut off.
     QCOMPARE(w.lbl1()->captionLines(), 20);
     QVERIFY(w.lbl1()->inside().contains(w.lbl1()->captionBounds()));
+  }
+
+  // The layout's pitch of the instructions' lines, which the page uses too,
+  // is the height of the face the label is drawn in, at the layout's size.
+  void instructionsLinesLieTheFontsHeightApart() {
+    const QFontMetrics metrics(fontFor(layout::lbl1Font, TwipScale{}));
+    QCOMPARE(metrics.height() * TwipScale::twipsPerDesignPixel, layout::lbl1LinePitch);
   }
 
  private:

@@ -112,7 +112,7 @@ for (const screen of screens) {
   });
 }
 
-test('the board shows no context menu, selects no text, neither scrolls nor zooms by touch, and takes a pen', async () => {
+test('the board shows no context menu, selects no text, neither scrolls nor zooms by one finger, and takes a pen', async () => {
   const { page, context } = await openGame(shared.browser, shared.server.url, { hasTouch: true, isMobile: true,
     viewport: { width: 844, height: 390 }, deviceScaleFactor: 3 });
   await page.click('#mnugame');
@@ -124,11 +124,10 @@ test('the board shows no context menu, selects no text, neither scrolls nor zoom
   assert.equal(prevented, true);
   const styles = await page.$eval('[data-card="57"]', (card) => {
     const style = getComputedStyle(card);
-    return { select: style.userSelect, touch: style.touchAction, body: getComputedStyle(document.body).touchAction };
+    return { select: style.userSelect, body: getComputedStyle(document.body).touchAction };
   });
-  assert.deepEqual(styles, { select: 'none', touch: 'none', body: 'none' });
-  const viewport = await page.$eval('meta[name=viewport]', (m) => m.content);
-  assert.match(viewport, /user-scalable=no/);
+  // Two fingers may zoom, for eyes that need it (tested beside the licence link).
+  assert.deepEqual(styles, { select: 'none', body: 'pinch-zoom' });
   // A pen's tip is a left press, a second finger on the glass none.
   const free = (await hooks(page, 'state')).lbl5.findIndex((card) => card.status === 'takeable');
   const press = (pointerType, isPrimary) => page.$eval(`[data-card="${free}"]`, (card, [pointerType, isPrimary]) => {

@@ -107,3 +107,44 @@ test('おわり ends the program: a closing screen, no timer, no handler, and a 
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('at the layout size the instructions lines lie where the desktop draws them', async () => {
+  // The window at one design pixel a fifteenth of a twip: 7425 twips wide,
+  // the title bar's 375 and the client's 5820 high, with room below for the
+  // licence link.
+  const { page, context } = await openGame(shared.browser, shared.server.url, { viewport: { width: 495, height: 460 } });
+  await page.click('#mnuasobikata');
+  await page.evaluate(() => document.fonts.ready);
+  const lines = await page.$eval('#lbl1', (label) => {
+    const text = label.firstChild;
+    const inside = label.getBoundingClientRect().top + label.clientTop;
+    const tops = [];
+    let start = 0;
+    for (const line of text.data.split('\n')) {
+      if (line.trim() !== '') {
+        const range = document.createRange();
+        range.setStart(text, start);
+        range.setEnd(text, start + line.length);
+        const box = range.getClientRects()[0];
+        tops.push({ top: box.top - inside, height: box.height });
+      } else {
+        tops.push(null);
+      }
+      start += line.length + 1;
+    }
+    return { tops, pitch: parseFloat(getComputedStyle(label).lineHeight), width: label.parentNode.offsetWidth };
+  });
+  // The desktop lays line n out at n times the face's height, 16 pixels at
+  // this size (the desktop's own test holds the face to it). The page sets
+  // each line's text in the middle of its line, within half the leading,
+  // and the same way on every line.
+  const desktopPitch = 16;
+  assert.equal(lines.width, 495);
+  assert.equal(lines.pitch, desktopPitch);
+  const first = lines.tops[0];
+  assert.ok(Math.abs(first.top) <= (desktopPitch - first.height) / 2);
+  for (const [n, line] of lines.tops.entries())
+    if (line) assert.equal(line.top - first.top, n * desktopPitch, `line ${n + 1}`);
+  assert.equal(lines.tops.length, 21, 'twenty lines and the last break');
+  await context.close();
+});
