@@ -193,7 +193,7 @@ export function engineScenarios(name) {
 
   test(`${name}: a press on ゲーム before the page's scripts have run is acted on`, async () => {
     // The scripts come late, as over a slow school network.
-    const site = await serve(testSite, '/', { delay: (path) => (path.endsWith('.js') ? 800 : 0) });
+    const site = await serve(testSite, '/', { delay: (path) => (path.endsWith('.js') ? 2000 : 0) });
     const page = await shared.engine.open();
     try {
       await page.goto(site.url, { early: true });
