@@ -12,7 +12,7 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
-import { Builder, Origin, Button, Key } from 'selenium-webdriver';
+import { Builder, By, Origin, Button, Key } from 'selenium-webdriver';
 
 const asRoot = process.getuid?.() === 0;
 
@@ -20,10 +20,13 @@ const asRoot = process.getuid?.() === 0;
 // skipped there, with the reason.
 export const limits = {
   chromium: {},
-  firefox: {},
+  firefox: {
+    accessibilityTree: 'puppeteer reads no accessibility tree over WebDriver BiDi',
+  },
   webkit: {
     rightButton: 'WebKitWebDriver releases a right press as a left one and keeps the right button held',
     touch: 'WebKitWebDriver delivers a tap as a mouse press',
+    earlyPress: 'WebKitWebDriver presses only once the page has loaded, its scripts with it',
     consoleErrors: 'classic WebDriver reads no console',
   },
 };
@@ -77,6 +80,13 @@ class PuppeteerPage {
 
   async click(x, y, { button = 'left' } = {}) {
     await this.page.mouse.click(x, y, { button });
+  }
+
+  // The element's role and name in the engine's accessibility tree.
+  async accessible(selector) {
+    if (this.page.browser().protocol !== 'cdp') throw new Error(limits.firefox.accessibilityTree);
+    const node = await this.page.accessibility.snapshot({ root: await this.page.$(selector), interestingOnly: false });
+    return { role: node.role, name: node.name };
   }
 
   async tap(x, y) {
@@ -173,15 +183,22 @@ class WebDriverPage {
     this.errors = [];
   }
 
-  // An early look starts the navigation from a script, so that the driver
-  // does not wait for the page's load.
+  // The session waits for no load ('none'), so that an early look sees
+  // the page before its scripts have run; a normal one waits for the load.
   async goto(url, { early = false } = {}) {
-    if (early) await this.driver.executeScript('setTimeout(() => { location.href = arguments[0]; }, 0);', url);
-    else await this.driver.get(url);
+    await this.navigated(() => this.driver.get(url), early);
   }
 
   async reload() {
-    await this.driver.navigate().refresh();
+    await this.navigated(() => this.driver.navigate().refresh(), false);
+  }
+
+  // Marks the old document, so that the wait is for the new one.
+  async navigated(navigate, early) {
+    await this.driver.executeScript('window.pamurokoOldDocument = true;');
+    await navigate();
+    const there = early ? 'document.getElementById("main") !== null' : 'document.readyState === "complete"';
+    await this.driver.wait(() => this.driver.executeScript(`return !window.pamurokoOldDocument && ${there};`), 20000);
   }
 
   // The function's source and its arguments, run in the page; a promise it
@@ -199,6 +216,11 @@ class WebDriverPage {
 
   async tap() {
     throw new Error(limits.webkit.touch);
+  }
+
+  async accessible(selector) {
+    const element = await this.driver.findElement(By.css(selector));
+    return { role: await element.getAriaRole(), name: await element.getAccessibleName() };
   }
 
   async key(name) {
@@ -242,7 +264,7 @@ class WebKitEngine {
       await new Promise((resolve) => setTimeout(resolve, 50));
     }
     const driver = await new Builder().usingServer(url)
-      .withCapabilities({ browserName: 'MiniBrowser',
+      .withCapabilities({ browserName: 'MiniBrowser', pageLoadStrategy: 'none',
         'webkitgtk:browserOptions': { args: ['--automation'] } })
       .build();
     const page = new WebDriverPage(driver, service);

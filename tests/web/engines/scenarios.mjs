@@ -96,6 +96,8 @@ export function engineScenarios(name) {
     const menu = await page.evaluate(() => [...document.querySelectorAll('[role="menubar"] [role="menuitem"]')]
       .map((item) => item.textContent));
     assert.deepEqual(menu, ['あそびかた', 'ゲーム', 'おわり']);
+    if (!cannot.accessibilityTree)
+      assert.deepEqual(await page.accessible('#mnugame'), { role: 'menuitem', name: 'ゲーム' });
     await press(page, '#mnugame');
     const named = () => page.evaluate(() => ({
       cards: [...document.querySelectorAll('.card')].map((card) => ({
@@ -117,6 +119,15 @@ export function engineScenarios(name) {
     assert.equal(full.cards.filter((card) => card.state === 'えらべます' && !card.unseen).length, takeable);
     assert.deepEqual(full.buttons.sort(), ['とりけし', 'もとにもどす'].sort());
     assert.deepEqual(full.clock, ['img', '00:00']);
+    // The engine's own accessibility tree has the same roles and names.
+    if (!cannot.accessibilityTree) {
+      const card = state.lbl5.findIndex((c) => c.status === 'takeable');
+      const seen = [];
+      for (const selector of [`[data-card="${card}"]`, '#lblmoto', '#label1', '#pictokei'])
+        seen.push(await page.accessible(selector));
+      assert.deepEqual(seen, [{ role: 'button', name: full.cards[card].name }, { role: 'button', name: 'もとにもどす' },
+        { role: 'button', name: 'とりけし' }, { role: 'image', name: '00:00' }]);
+    }
     // A taken pair leaves the reader's sight once it has flown.
     const pair = takeablePair(state);
     for (const card of pair) await press(page, `[data-card="${card}"]`);
@@ -191,15 +202,14 @@ export function engineScenarios(name) {
     }
   });
 
-  test(`${name}: a press on ゲーム before the page's scripts have run is acted on`, async () => {
+  test(`${name}: a press on ゲーム before the page's scripts have run is acted on`, { skip: cannot.earlyPress }, async () => {
     // The scripts come late, as over a slow school network.
     const site = await serve(testSite, '/', { delay: (path) => (path.endsWith('.js') ? 2000 : 0) });
     const page = await shared.engine.open();
     try {
       await page.goto(site.url, { early: true });
-      assert.notEqual(await page.evaluate(() => document.documentElement.dataset.ready), 'true');
       await press(page, '#mnugame');
-      assert.notEqual(await page.evaluate(() => document.documentElement.dataset.ready), 'true',
+      assert.equal(await page.evaluate(() => document.documentElement.dataset.menu), undefined,
         'the press came after the scripts');
       await ready(page);
       assert.deepEqual(await poll('the game window', async () => {
@@ -224,9 +234,11 @@ export function engineScenarios(name) {
         const seen = [...document.querySelectorAll('#main .title-bar, #main .menu-bar button')]
           .filter((e) => getComputedStyle(e).visibility === 'visible')
           .map((e) => { const r = e.getBoundingClientRect(); return `${e.id || 'title'} ${r.left} ${r.top} ${r.width} ${r.height}`; });
-        return { seen, ready: document.documentElement.dataset.ready === 'true' };
+        return { seen, ready: document.documentElement.dataset.ready === 'true', scripted: 'menu' in document.documentElement.dataset };
       });
-      for (let at = await look(); ; at = await look()) {
+      const first = await look();
+      assert.equal(first.scripted, false, 'the first look came after the scripts');
+      for (let at = first; ; at = await look()) {
         looks.push(at.seen);
         if (at.ready) break;
         await new Promise((resolve) => setTimeout(resolve, 10));
