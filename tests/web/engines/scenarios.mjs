@@ -138,6 +138,31 @@ export function engineScenarios(name) {
     await page.close();
   });
 
+  test(`${name}: the keyboard walks to a card, presses it and cancels, and answers the instructions`, async () => {
+    const page = await openGame();
+    await press(page, '#mnuasobikata');
+    await page.key('Enter');
+    assert.deepEqual(await shownWindows(page), ['main']);
+    await press(page, '#mnugame');
+    const focused = () => page.evaluate(() => document.activeElement.dataset.card ?? document.activeElement.id);
+    const status = async (card) => (await hooks(page, 'state')).lbl5[card].status;
+    let card = null;
+    for (let tabs = 0; tabs < 64 && card === null; ++tabs) {
+      await page.key('Tab');
+      const at = await focused();
+      if (/^\d+$/.test(at) && await status(Number(at)) === 'takeable') card = Number(at);
+    }
+    assert.notEqual(card, null, 'Tab reached no takeable card');
+    for (const key of ['Space', 'Enter']) {
+      await page.key(key);
+      assert.equal(await status(card), 'chosen', key);
+      await page.key('Escape');
+      assert.equal(await status(card), 'takeable', 'Escape');
+    }
+    noErrors(page);
+    await page.close();
+  });
+
   test(`${name}: a card blocked on both sides makes the warning blink four times, told as an alert`, async () => {
     const page = await openGame();
     await press(page, '#mnugame');
