@@ -53,8 +53,8 @@ function fontsWithoutJapanese(folder) {
   return file;
 }
 
-const keyNames = { Tab: 'Tab', Enter: 'Enter', Escape: 'Escape', Space: ' ', ArrowLeft: 'ArrowLeft',
-  ArrowRight: 'ArrowRight', ArrowUp: 'ArrowUp', ArrowDown: 'ArrowDown', Home: 'Home', End: 'End' };
+// The keys the scenarios press, as puppeteer names them.
+const keyNames = { Tab: 'Tab', Enter: 'Enter', Escape: 'Escape', Space: ' ' };
 
 // A page as the scenarios see it, over puppeteer.
 class PuppeteerPage {
@@ -134,7 +134,7 @@ async function launchPuppeteer(name) {
       browser: 'firefox',
       executablePath: process.env.FIREFOX ?? which('firefox-esr', 'firefox'),
       extraPrefsFirefox: {
-        // No first-run pages, updates or telemetry; service workers on plain http of the loopback.
+        // No default-browser question, updates or telemetry.
         'browser.shell.checkDefaultBrowser': false,
         'app.update.enabled': false,
         'datareporting.policy.dataSubmissionEnabled': false,
@@ -224,8 +224,7 @@ class WebDriverPage {
   }
 
   async key(name) {
-    const keys = { Tab: Key.TAB, Enter: Key.ENTER, Escape: Key.ESCAPE, Space: Key.SPACE, ArrowLeft: Key.ARROW_LEFT,
-      ArrowRight: Key.ARROW_RIGHT, ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN, Home: Key.HOME, End: Key.END };
+    const keys = { Tab: Key.TAB, Enter: Key.ENTER, Escape: Key.ESCAPE, Space: Key.SPACE };
     await this.driver.actions({ async: true }).sendKeys(keys[name]).perform();
   }
 
