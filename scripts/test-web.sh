@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The web page's checks: the core's tests compiled to WebAssembly and run
-# under node, then the browser tests against the built site in Debian's
-# chromium (playwright-core drives it; no browser is downloaded).
+# under node, then the browser tests against the built site: the suite in
+# Debian's chromium (playwright-core drives it), and the scenarios every
+# engine plays in chromium, firefox-esr and WebKitGTK (puppeteer-core and
+# selenium-webdriver drive them). No browser or driver is downloaded.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,5 +12,5 @@ cmake --preset web
 cmake --build --preset web -j "$(nproc)"
 ctest --preset web -j "$(nproc)"
 
-PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
 node --test --test-concurrency=4 tests/web/

@@ -24,10 +24,15 @@ const types = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-// Serves a folder on 127.0.0.1 at a free port, under the given path;
-// resolves to { url, setOnline, close }.
-export async function serve(folder, under = '/') {
+// Serves a folder on 127.0.0.1 at a free port, under the given path, each
+// file after the delay in ms that `delay` gives for its path, none for which
+// `absent` is true, and with
+// `lastModified` as a static host does: a Last-Modified header, and 304 to a
+// request whose copy is current. Resolves to { url, setOnline, sent, close },
+// sent the paths whose contents went out so far.
+export async function serve(folder, under = '/', { delay = () => 0, absent = () => false, lastModified = false } = {}) {
   const state = { online: true };
+  const sent = [];
   const server = createServer(async (request, response) => {
     if (!state.online) {
       request.socket.destroy();
@@ -43,8 +48,22 @@ export async function serve(folder, under = '/') {
     if (path.endsWith('/')) path += 'index.html';
     const file = join(folder, path);
     try {
-      if (!file.startsWith(folder) || !(await stat(file)).isFile()) throw new Error('not a file');
-      response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream' });
+      if (!file.startsWith(folder) || absent(path)) throw new Error('not served');
+      const info = await stat(file);
+      if (!info.isFile()) throw new Error('not a file');
+      const wait = delay(path);
+      if (wait > 0) await new Promise((resolve) => setTimeout(resolve, wait));
+      const headers = { 'content-type': types[extname(file)] ?? 'application/octet-stream' };
+      if (lastModified) {
+        headers['last-modified'] = info.mtime.toUTCString();
+        if (request.headers['if-modified-since'] === headers['last-modified']) {
+          response.writeHead(304, headers);
+          response.end();
+          return;
+        }
+      }
+      response.writeHead(200, headers);
+      sent.push(path);
       response.end(await readFile(file));
     } catch {
       response.writeHead(404);
@@ -55,6 +74,7 @@ export async function serve(folder, under = '/') {
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     setOnline: (online) => { state.online = online; },
+    sent,
     close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
   };
 }

@@ -1,0 +1,4 @@
+// The page's scenarios in Chromium, driven by puppeteer-core over the DevTools protocol.
+import { engineScenarios } from './scenarios.mjs';
+
+engineScenarios('chromium');

@@ -1,0 +1,290 @@
+// One small driver layer over the three browser engines of the school
+// devices, all from Debian's packages: Chromium and Firefox ESR driven by
+// puppeteer-core (Chromium over CDP, Firefox over WebDriver BiDi), and
+// WebKitGTK through its WebKitWebDriver over classic WebDriver with
+// selenium-webdriver, in a private X server. Nothing is downloaded.
+//
+// The browsers see no Japanese face of the system, as on most school
+// devices: the page's own faces draw every kana.
+import { spawn, execFileSync } from 'node:child_process';
+import { mkdtempSync, writeFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { Builder, By, Origin, Button, Key } from 'selenium-webdriver';
+
+const asRoot = process.getuid?.() === 0;
+
+// What a driver cannot make its engine do; a scenario that needs it is
+// skipped there, with the reason.
+export const limits = {
+  chromium: {},
+  firefox: {
+    accessibilityTree: 'puppeteer reads no accessibility tree over WebDriver BiDi',
+  },
+  webkit: {
+    rightButton: 'WebKitWebDriver releases a right press as a left one and keeps the right button held',
+    touch: 'WebKitWebDriver delivers a tap as a mouse press',
+    earlyPress: 'WebKitWebDriver presses only once the page has loaded, its scripts with it',
+    consoleErrors: 'classic WebDriver reads no console',
+  },
+};
+
+function which(...names) {
+  for (const name of names) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch { /* the next name */ }
+  }
+  throw new Error(`none of ${names.join(', ')} is installed (scripts/install-deps.sh web)`);
+}
+
+// A fontconfig of the system's Latin faces alone.
+function fontsWithoutJapanese(folder) {
+  const file = join(folder, 'fonts.conf');
+  writeFileSync(file, `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <cachedir>${join(folder, 'fontconfig-cache')}</cachedir>
+</fontconfig>
+`);
+  return file;
+}
+
+// The keys the scenarios press, as puppeteer names them.
+const keyNames = { Tab: 'Tab', Enter: 'Enter', Escape: 'Escape', Space: ' ' };
+
+// A page as the scenarios see it, over puppeteer.
+class PuppeteerPage {
+  constructor(context, page) {
+    this.context = context;
+    this.page = page;
+    this.errors = [];
+    page.on('console', (message) => { if (message.type() === 'error') this.errors.push(message.text()); });
+    page.on('pageerror', (error) => this.errors.push(String(error)));
+  }
+
+  async goto(url, { early = false } = {}) {
+    await this.page.goto(url, { waitUntil: early ? 'domcontentloaded' : 'load' });
+  }
+
+  async reload() {
+    await this.page.reload({ waitUntil: 'load' });
+  }
+
+  evaluate(fn, ...args) {
+    return this.page.evaluate(fn, ...args);
+  }
+
+  async click(x, y, { button = 'left' } = {}) {
+    await this.page.mouse.click(x, y, { button });
+  }
+
+  // The element's role and name in the engine's accessibility tree.
+  async accessible(selector) {
+    if (this.page.browser().protocol !== 'cdp') throw new Error(limits.firefox.accessibilityTree);
+    const node = await this.page.accessibility.snapshot({ root: await this.page.$(selector), interestingOnly: false });
+    return { role: node.role, name: node.name };
+  }
+
+  async tap(x, y) {
+    await this.page.touchscreen.tap(x, y);
+  }
+
+  async key(name) {
+    await this.page.keyboard.press(keyNames[name]);
+  }
+
+  async screenshot() {
+    return Buffer.from(await this.page.screenshot({ type: 'png' }));
+  }
+
+  async close() {
+    await this.context.close();
+  }
+}
+
+class PuppeteerEngine {
+  constructor(name, browser, folder) {
+    this.name = name;
+    this.browser = browser;
+    this.folder = folder;
+  }
+
+  async open({ width = 1024, height = 768, touch = false } = {}) {
+    const context = await this.browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width, height, hasTouch: touch });
+    return new PuppeteerPage(context, page);
+  }
+
+  async close() {
+    await this.browser.close();
+    rmSync(this.folder, { recursive: true, force: true });
+  }
+}
+
+async function launchPuppeteer(name) {
+  const folder = mkdtempSync(join(tmpdir(), `pamuroko-${name}-`));
+  const env = { ...process.env, FONTCONFIG_FILE: fontsWithoutJapanese(folder) };
+  const options = name === 'firefox'
+    ? {
+      browser: 'firefox',
+      executablePath: process.env.FIREFOX ?? which('firefox-esr', 'firefox'),
+      extraPrefsFirefox: {
+        // No default-browser question, updates or telemetry.
+        'browser.shell.checkDefaultBrowser': false,
+        'app.update.enabled': false,
+        'datareporting.policy.dataSubmissionEnabled': false,
+      },
+    }
+    : {
+      browser: 'chrome',
+      executablePath: process.env.CHROMIUM ?? which('chromium', 'chromium-browser'),
+      // Root has no user namespace for Chromium's sandbox.
+      args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
+        '--disable-sync', ...(asRoot ? ['--no-sandbox'] : [])],
+    };
+  const browser = await puppeteer.launch({ headless: true, env, userDataDir: join(folder, 'profile'), ...options });
+  return new PuppeteerEngine(name, browser, folder);
+}
+
+const freePort = () => new Promise((resolve, reject) => {
+  const server = createServer();
+  server.on('error', reject);
+  server.listen(0, '127.0.0.1', () => {
+    const { port } = server.address();
+    server.close(() => resolve(port));
+  });
+});
+
+// A private X server; resolves to its display and a way to stop it.
+function startXvfb() {
+  return new Promise((resolve, reject) => {
+    const xvfb = spawn(which('Xvfb'), ['-displayfd', '3', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'],
+      { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+    let number = '';
+    xvfb.on('error', reject);
+    xvfb.on('exit', (code) => reject(new Error(`Xvfb ended (${code})`)));
+    xvfb.stdio[3].on('data', (data) => {
+      number += data;
+      if (number.endsWith('\n')) resolve({ display: `:${number.trim()}`, stop: () => xvfb.kill() });
+    });
+  });
+}
+
+// A page as the scenarios see it, over selenium-webdriver.
+class WebDriverPage {
+  constructor(driver, service) {
+    this.driver = driver;
+    this.service = service;
+    this.errors = [];
+  }
+
+  // The session waits for no load ('none'), so that an early look sees
+  // the page before its scripts have run; a normal one waits for the load.
+  async goto(url, { early = false } = {}) {
+    await this.navigated(() => this.driver.get(url), early);
+  }
+
+  async reload() {
+    await this.navigated(() => this.driver.navigate().refresh(), false);
+  }
+
+  // Marks the old document, so that the wait is for the new one.
+  async navigated(navigate, early) {
+    await this.driver.executeScript('window.pamurokoOldDocument = true;');
+    await navigate();
+    const there = early ? 'document.getElementById("main") !== null' : 'document.readyState === "complete"';
+    await this.driver.wait(() => this.driver.executeScript(`return !window.pamurokoOldDocument && ${there};`), 20000);
+  }
+
+  // The function's source and its arguments, run in the page; a promise it
+  // returns is waited for.
+  evaluate(fn, ...args) {
+    return this.driver.executeScript(`return (${fn}).apply(null, arguments);`, ...args);
+  }
+
+  async click(x, y, { button = 'left' } = {}) {
+    if (button !== 'left') throw new Error(limits.webkit.rightButton);
+    await this.driver.actions({ async: true })
+      .move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT })
+      .press(Button.LEFT).release(Button.LEFT).perform();
+  }
+
+  async tap() {
+    throw new Error(limits.webkit.touch);
+  }
+
+  async accessible(selector) {
+    const element = await this.driver.findElement(By.css(selector));
+    return { role: await element.getAriaRole(), name: await element.getAccessibleName() };
+  }
+
+  async key(name) {
+    const keys = { Tab: Key.TAB, Enter: Key.ENTER, Escape: Key.ESCAPE, Space: Key.SPACE };
+    await this.driver.actions({ async: true }).sendKeys(keys[name]).perform();
+  }
+
+  async screenshot() {
+    return Buffer.from(await this.driver.takeScreenshot(), 'base64');
+  }
+
+  async close() {
+    await this.driver.quit();
+    this.service.kill();
+  }
+}
+
+class WebKitEngine {
+  constructor(xvfb, folder) {
+    this.name = 'webkit';
+    this.xvfb = xvfb;
+    this.folder = folder;
+    this.env = { ...process.env, DISPLAY: xvfb.display, FONTCONFIG_FILE: fontsWithoutJapanese(folder),
+      // Root has no user namespace for WebKit's bubblewrap sandbox.
+      ...(asRoot ? { WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS: '1' } : {}) };
+  }
+
+  // One driver and one browser per page: a fresh profile each time.
+  async open({ width = 1024, height = 768 } = {}) {
+    const port = await freePort();
+    const service = spawn(process.env.WEBKIT_WEBDRIVER ?? which('WebKitWebDriver'), [`--port=${port}`],
+      { env: this.env, stdio: 'ignore' });
+    const url = `http://127.0.0.1:${port}`;
+    for (let tries = 0; ; ++tries) {
+      try {
+        if ((await fetch(`${url}/status`)).ok) break;
+      } catch (error) {
+        if (tries > 100) throw error;
+      }
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    const driver = await new Builder().usingServer(url)
+      .withCapabilities({ browserName: 'MiniBrowser', pageLoadStrategy: 'none',
+        'webkitgtk:browserOptions': { args: ['--automation'] } })
+      .build();
+    const page = new WebDriverPage(driver, service);
+    // The window's size is its outer size: the viewport is set by the difference.
+    await driver.manage().window().setRect({ x: 0, y: 0, width, height });
+    const inner = await page.evaluate(() => [innerWidth, innerHeight]);
+    if (inner[0] !== width || inner[1] !== height)
+      await driver.manage().window().setRect({ width: 2 * width - inner[0], height: 2 * height - inner[1] });
+    return page;
+  }
+
+  async close() {
+    this.xvfb.stop();
+    rmSync(this.folder, { recursive: true, force: true });
+  }
+}
+
+export async function launchEngine(name) {
+  if (name === 'webkit') {
+    const folder = mkdtempSync(join(tmpdir(), 'pamuroko-webkit-'));
+    return new WebKitEngine(await startXvfb(), folder);
+  }
+  return launchPuppeteer(name);
+}
