@@ -5,6 +5,7 @@
 #include <iterator>
 #include <tuple>
 
+#include "card_status.h"
 #include "card_visibility.h"
 #include "layout.h"
 
@@ -61,7 +62,33 @@ std::optional<int> previousCard(const Form1State& state, int from) {
   return *std::prev(notBefore);
 }
 
+std::optional<int> cardShowingAt(const Form1State& state, int x, int y) {
+  const auto at = [x, y](const Rect& r) {
+    return r.left <= x && x < r.left + r.width && r.top <= y && y < r.top + r.height;
+  };
+  const auto settled = [&](int card) {
+    const CardStatus status = cardStatus(state, card);
+    return status != CardStatus::gone && status != CardStatus::flying;
+  };
+  for (int card = cardCount - 1; card > 0; --card) {
+    if (settled(card) && at(cardRect(state, card))) return card;
+    if ((state.rightShadow(card).visible && at(rightShadowRect(state, card))) ||
+        (state.bottomShadow(card).visible && at(bottomShadowRect(state, card))))
+      return std::nullopt;
+  }
+  if ((state.bottomShadow(0).visible && at(bottomShadowRect(state, 0))) ||
+      (state.rightShadow(0).visible && at(rightShadowRect(state, 0))))
+    return std::nullopt;
+  if (settled(0) && at(cardRect(state, 0))) return 0;
+  return std::nullopt;
+}
+
 std::optional<int> cardReplacing(const Form1State& state, int left) {
+  // A card's place on the board: its right shadow stays there while it flies.
+  const Rect place{layout::cardLeft(left), state.rightShadow(left).top, layout::cardWidth, state.card(left).height};
+  if (const std::optional<int> below = cardShowingAt(state, place.left + place.width / 2, place.top + place.height / 2);
+      below && *below != left)
+    return below;
   if (const std::optional<int> next = nextCard(state, left)) return next;
   return previousCard(state, left);
 }
@@ -88,6 +115,56 @@ std::optional<int> cardInDirection(const Form1State& state, int from, Direction 
     }
   }
   return best;
+}
+
+FocusTarget focusAfterKey(const Form1State& state, FocusTarget from, FocusKey key) {
+  const FocusTarget label1{FocusHolder::label1, -1};
+  const FocusTarget lblmoto{FocusHolder::lblmoto, -1};
+  const bool onCard = from.holder == FocusHolder::card;
+  const auto cardOr = [](std::optional<int> card, FocusTarget otherwise) {
+    return card ? focusOnCard(*card) : otherwise;
+  };
+  const auto go = [&](Direction direction) {
+    return cardOr(onCard ? cardInDirection(state, from.card, direction) : firstCard(state), from);
+  };
+  switch (key) {
+    case FocusKey::tab:
+      if (onCard) return cardOr(nextCard(state, from.card), label1);
+      if (from.holder == FocusHolder::label1) return lblmoto;
+      return cardOr(firstCard(state), label1);
+    case FocusKey::backTab:
+      if (onCard) return cardOr(previousCard(state, from.card), lblmoto);
+      if (from.holder == FocusHolder::lblmoto) return label1;
+      if (from.holder == FocusHolder::label1) return cardOr(lastCard(state), lblmoto);
+      return lblmoto;
+    case FocusKey::left:
+      return go(Direction::left);
+    case FocusKey::right:
+      return go(Direction::right);
+    case FocusKey::up:
+      return go(Direction::up);
+    case FocusKey::down:
+      return go(Direction::down);
+    case FocusKey::home:
+      return cardOr(firstCard(state), from);
+    case FocusKey::end:
+      return cardOr(lastCard(state), from);
+  }
+  return from;
+}
+
+FocusTarget focusFollowingBoard(const Form1State& state, FocusTarget focus) {
+  if (focus.holder != FocusHolder::card) return focus;
+  const CardStatus status = cardStatus(state, focus.card);
+  if (status != CardStatus::gone && status != CardStatus::flying) return focus;
+  const std::optional<int> replacing = cardReplacing(state, focus.card);
+  return replacing ? focusOnCard(*replacing) : FocusTarget{FocusHolder::lblmoto, -1};
+}
+
+Focus focusAfterEvent(bool form1WasShown, const App& app, Focus focus) {
+  if (!form1WasShown && app.state().form1Visible) return Focus{};
+  focus.target = focusFollowingBoard(app.form1().state(), focus.target);
+  return focus;
 }
 
 }  // namespace pamuroko

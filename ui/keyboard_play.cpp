@@ -30,9 +30,10 @@ void KeyboardPlay::follow(const Form1State& state, bool boardChanged) {
   state_ = &state;
   if (!boardChanged) return;
   const int focused = focusedCard();
-  if (focused >= 0 && !window_.cardShowing(focused)) {
-    const std::optional<int> replacing = cardReplacing(state, focused);
-    focus(replacing ? window_.card(*replacing) : window_.lblmoto());
+  if (focused >= 0) {
+    const FocusTarget to = focusFollowingBoard(state, focusOnCard(focused));
+    if (to.holder == FocusHolder::card && to.card != focused) focus(window_.card(to.card));
+    if (to.holder == FocusHolder::lblmoto) focus(window_.lblmoto());
   }
   placeRing();
 }
