@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -18,6 +20,8 @@ enum class Direction { left, right, up, down };
 // The cards on the board in reading order: row by row from the top, left to
 // right within a row. The rows are the layout's rows, whatever the tier.
 std::vector<int> cardsInReadingOrder(const Form1State& state);
+// The same, with which cards are on the board already worked out.
+std::vector<int> cardsInReadingOrder(const std::bitset<cardCount>& onBoard);
 
 std::optional<int> firstCard(const Form1State& state);
 std::optional<int> lastCard(const Form1State& state);
@@ -74,6 +78,10 @@ constexpr std::size_t focusKeySlot(FocusKey key) { return static_cast<std::size_
 // and End to the first and the last card. A key with nowhere to go leaves
 // the focus where it is.
 FocusTarget focusAfterKey(const Form1State& state, FocusTarget from, FocusKey key);
+// Where every key sends it, by FocusKey, over the cards on the board in
+// reading order.
+std::array<FocusTarget, focusKeyCount> focusMoves(const Form1State& state, const std::vector<int>& readingOrder,
+                                                  FocusTarget from);
 
 // The focus after a handler: a card that has left the board (taken, flying
 // off) hands it on to the card replacing it, or, with none left, to

@@ -1,5 +1,6 @@
 #include "scene.h"
 
+#include <bitset>
 #include <optional>
 #include <string>
 #include <utility>
@@ -66,7 +67,7 @@ bool focusedOn(const Focus& focus, int card) {
   return focus.target.holder == FocusHolder::card && focus.target.card == card;
 }
 
-Element cardElement(const Form1State& s, int card, const Focus& focus) {
+Element cardElement(const Form1State& s, int card, bool onTheBoard, const Focus& focus) {
   const Card& c = s.card(card);
   Element e;
   e.kind = ElementKind::card;
@@ -79,7 +80,7 @@ Element cardElement(const Form1State& s, int card, const Focus& focus) {
   e.font = layout::cardFont;
   e.drawn = c.visible;
   // The focused card stays reachable while a flying card passes over it.
-  const bool seen = onBoard(s, card) || (c.visible && focusedOn(focus, card));
+  const bool seen = onTheBoard || (c.visible && focusedOn(focus, card));
   e.accessible = {.role = Role::button,
                   .name = spokenProblem(c.caption),
                   .description = spokenStatus(cardStatus(s, card)),
@@ -89,9 +90,10 @@ Element cardElement(const Form1State& s, int card, const Focus& focus) {
   return e;
 }
 
-void sceneCards(std::vector<Element>& out, const Form1State& s, const Focus& focus) {
+void sceneCards(std::vector<Element>& out, const Form1State& s, const std::bitset<cardCount>& seen,
+                const Focus& focus) {
   for (int i = 0; i < cardCount; ++i) {
-    out[elements::card(i)] = cardElement(s, i, focus);
+    out[elements::card(i)] = cardElement(s, i, seen.test(cardSlot(i)), focus);
     out[elements::bottomShadow(i)] = shadowElement(bottomShadowRect(s, i), s.bottomShadow(i).visible, i);
     out[elements::rightShadow(i)] = shadowElement(rightShadowRect(s, i), s.rightShadow(i).visible, i);
   }
@@ -147,7 +149,7 @@ std::optional<std::size_t> focusedElement(FocusTarget target) {
   return std::nullopt;
 }
 
-void sceneFocus(Scene& scene, const Form1State& s, const Focus& focus) {
+void sceneFocus(Scene& scene, const Form1State& s, const std::bitset<cardCount>& seen, const Focus& focus) {
   FocusScene f;
   f.focus = focus;
   const auto& list = scene.window(WindowId::form1).elements;
@@ -162,9 +164,17 @@ void sceneFocus(Scene& scene, const Form1State& s, const Focus& focus) {
     else
       f.ringAfter = focus.target.card == 0 ? elements::bottomShadow(0) : *element;
   }
-  for (std::size_t key = 0; key < focusKeyCount; ++key)
-    f.next[key] = focusAfterKey(s, focus.target, static_cast<FocusKey>(key));
+  f.next = focusMoves(s, cardsInReadingOrder(seen), focus.target);
   scene.focus = f;
+}
+
+// The cards, their shadows and the focus among them, which cards can be
+// seen worked out once.
+void sceneBoard(Scene& scene, const Form1State& s, const Focus& focus) {
+  std::bitset<cardCount> seen;
+  for (int i = 0; i < cardCount; ++i) seen.set(cardSlot(i), onBoard(s, i));
+  sceneCards(scene.window(WindowId::form1).elements, s, seen, focus);
+  sceneFocus(scene, s, seen, focus);
 }
 
 // The parts that never change.
@@ -267,13 +277,12 @@ Scene buildScene(const App& app, const Focus& focus) {
   Scene scene;
   sceneFrames(scene);
   const Form1State& s = app.form1().state();
-  sceneCards(scene.window(WindowId::form1).elements, s, focus);
+  sceneBoard(scene, s, focus);
   sceneWarning(scene, s);
   sceneTime(scene, s);
   sceneTimers(scene, s);
   sceneWindows(scene, app.state());
   sceneInstructions(scene, app.state());
-  sceneFocus(scene, s, focus);
   return scene;
 }
 
@@ -284,13 +293,12 @@ void updateScene(Scene& scene, const App& app, const Focus& focus, const Changes
   const bool board = changes.cards.any() || changes.bottomShadows.any() || changes.rightShadows.any() ||
                      changes.timers || changes.windows;
   const bool focusMoved = !(scene.focus.focus == focus);
-  if (board || focusMoved) sceneCards(scene.window(WindowId::form1).elements, s, focus);
+  if (board || focusMoved) sceneBoard(scene, s, focus);
   if (changes.warningLabel || changes.timers || changes.windows) sceneWarning(scene, s);
   if (changes.timeLabel || changes.windows) sceneTime(scene, s);
   if (changes.timers) sceneTimers(scene, s);
   if (changes.windows) sceneWindows(scene, app.state());
   if (changes.instructions) sceneInstructions(scene, app.state());
-  if (board || focusMoved) sceneFocus(scene, s, focus);
 }
 
 bool SceneChanges::any() const {
