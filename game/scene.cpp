@@ -103,9 +103,7 @@ void sceneWarning(Scene& scene, const Form1State& s) {
   Element& e = scene.window(WindowId::form1).elements[elements::lbltyuui];
   e.caption = s.lbltyuui.caption;
   e.drawn = s.lbltyuui.visible;
-  // The blink first shows the warning at its first tick and ends with the
-  // timer: tenmetu counts the ticks in between.
-  scene.warning = {.spoken = s.timer2Enabled && s.tenmetu > 0, .text = s.lbltyuui.caption};
+  scene.warning = warningAnnouncement(s);
 }
 
 void sceneTime(Scene& scene, const Form1State& s) {
@@ -241,6 +239,8 @@ void sceneFrames(Scene& scene) {
   form2.elements[elements::command1] =
       labelElement(ElementKind::button, layout::command1, {layout::defaultBackground, colours::black},
                    layout::command1Font, words::command1);
+  // A push button draws its own frame.
+  form2.elements[elements::command1].bordered = false;
 }
 
 }  // namespace
@@ -271,6 +271,12 @@ Text spokenStatus(CardStatus status) {
       return words::blocked;
   }
   return {};
+}
+
+Announcement warningAnnouncement(const Form1State& state) {
+  // The blink first shows the warning at its first tick and ends with the
+  // timer: tenmetu counts the ticks in between.
+  return {.spoken = state.timer2Enabled && state.tenmetu > 0, .text = state.lbltyuui.caption};
 }
 
 Scene buildScene(const App& app, const Focus& focus) {

@@ -162,6 +162,9 @@ struct SceneChanges {
 
 SceneChanges compareScenes(const Scene& before, const Scene& after);
 
+// The warning's announcement in the game window's state.
+Announcement warningAnnouncement(const Form1State& state);
+
 // What assistive technology says for a card: its problem in plain digits
 // ("１２÷３" as "12 わる 3") and whether it can be taken.
 Text spokenProblem(const Text& caption);
