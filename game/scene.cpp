@@ -67,7 +67,7 @@ bool focusedOn(const Focus& focus, int card) {
   return focus.target.holder == FocusHolder::card && focus.target.card == card;
 }
 
-Element cardElement(const Form1State& s, int card, bool onTheBoard, const Focus& focus) {
+Element cardElement(const Form1State& s, int card) {
   const Card& c = s.card(card);
   Element e;
   e.kind = ElementKind::card;
@@ -79,21 +79,37 @@ Element cardElement(const Form1State& s, int card, bool onTheBoard, const Focus&
   e.caption = c.caption;
   e.font = layout::cardFont;
   e.drawn = c.visible;
-  // The focused card stays reachable while a flying card passes over it.
-  const bool seen = onTheBoard || (c.visible && focusedOn(focus, card));
   e.accessible = {.role = Role::button,
                   .name = spokenProblem(c.caption),
                   .description = spokenStatus(cardStatus(s, card)),
                   .value = {},
-                  .inTree = seen,
-                  .focusable = seen};
+                  .inTree = false,
+                  .focusable = false};
   return e;
 }
 
-void sceneCards(std::vector<Element>& out, const Form1State& s, const std::bitset<cardCount>& seen,
-                const Focus& focus) {
+// A card is in the tree when some part of it shows in the window: inside
+// the client area, not under what is drawn above it. The focus moves among
+// the cards on the board (onBoard), and the card that holds it stays
+// reachable while a flying card passes over it.
+void sceneSight(std::vector<Element>& list, const std::bitset<cardCount>& onTheBoard, const Focus& focus) {
+  const Rect client{0, 0, layout::form1Client.width, layout::form1Client.height};
+  std::vector<Rect> above;
+  for (std::size_t at = list.size(); at-- > 0;) {
+    Element& e = list[at];
+    if (e.kind == ElementKind::card) {
+      const bool focused = focusedOn(focus, e.card) && e.drawn;
+      const bool shows = e.drawn && partUncovered(e.box, client, above);
+      e.accessible.inTree = shows || focused;
+      e.accessible.focusable = onTheBoard.test(cardSlot(e.card)) || focused;
+    }
+    if (e.drawn) above.push_back(e.box);
+  }
+}
+
+void sceneCards(std::vector<Element>& out, const Form1State& s) {
   for (int i = 0; i < cardCount; ++i) {
-    out[elements::card(i)] = cardElement(s, i, seen.test(cardSlot(i)), focus);
+    out[elements::card(i)] = cardElement(s, i);
     out[elements::bottomShadow(i)] = shadowElement(bottomShadowRect(s, i), s.bottomShadow(i).visible, i);
     out[elements::rightShadow(i)] = shadowElement(rightShadowRect(s, i), s.rightShadow(i).visible, i);
   }
@@ -171,7 +187,9 @@ void sceneFocus(Scene& scene, const Form1State& s, const std::bitset<cardCount>&
 void sceneBoard(Scene& scene, const Form1State& s, const Focus& focus) {
   std::bitset<cardCount> seen;
   for (int i = 0; i < cardCount; ++i) seen.set(cardSlot(i), onBoard(s, i));
-  sceneCards(scene.window(WindowId::form1).elements, s, seen, focus);
+  auto& list = scene.window(WindowId::form1).elements;
+  sceneCards(list, s);
+  sceneSight(list, seen, focus);
   sceneFocus(scene, s, seen, focus);
 }
 
@@ -283,28 +301,35 @@ Scene buildScene(const App& app, const Focus& focus) {
   Scene scene;
   sceneFrames(scene);
   const Form1State& s = app.form1().state();
-  sceneBoard(scene, s, focus);
+  // The labels and the clock first: the cards' sight hangs on them too.
   sceneWarning(scene, s);
   sceneTime(scene, s);
+  sceneBoard(scene, s, focus);
   sceneTimers(scene, s);
   sceneWindows(scene, app.state());
   sceneInstructions(scene, app.state());
   return scene;
 }
 
-void updateScene(Scene& scene, const App& app, const Focus& focus, const Changes& changes) {
+ScenePart updateScene(Scene& scene, const App& app, const Focus& focus, const Changes& changes) {
   const Form1State& s = app.form1().state();
-  // What a card looks like and says hangs on the cards above it, its flags
-  // and whether its pair flies.
-  const bool board = changes.cards.any() || changes.bottomShadows.any() || changes.rightShadows.any() ||
-                     changes.timers || changes.windows;
-  const bool focusMoved = !(scene.focus.focus == focus);
-  if (board || focusMoved) sceneBoard(scene, s, focus);
-  if (changes.warningLabel || changes.timers || changes.windows) sceneWarning(scene, s);
-  if (changes.timeLabel || changes.windows) sceneTime(scene, s);
-  if (changes.timers) sceneTimers(scene, s);
-  if (changes.windows) sceneWindows(scene, app.state());
-  if (changes.instructions) sceneInstructions(scene, app.state());
+  ScenePart part;
+  part.warning = changes.warningLabel || changes.timers || changes.windows;
+  part.time = changes.timeLabel || changes.windows;
+  // What a card looks like and says hangs on the cards above it, its flags,
+  // whether its pair flies and what is drawn over it.
+  part.board = changes.cards.any() || changes.bottomShadows.any() || changes.rightShadows.any() || changes.timers ||
+               changes.windows || changes.warningLabel || !(scene.focus.focus == focus);
+  part.timers = changes.timers;
+  part.windows = changes.windows;
+  part.instructions = changes.instructions;
+  if (part.warning) sceneWarning(scene, s);
+  if (part.time) sceneTime(scene, s);
+  if (part.board) sceneBoard(scene, s, focus);
+  if (part.timers) sceneTimers(scene, s);
+  if (part.windows) sceneWindows(scene, app.state());
+  if (part.instructions) sceneInstructions(scene, app.state());
+  return part;
 }
 
 bool SceneChanges::any() const {
@@ -313,20 +338,57 @@ bool SceneChanges::any() const {
   return warning || focus || timers || ended;
 }
 
+namespace {
+
+void compareElements(const std::vector<Element>& a, const std::vector<Element>& b, std::size_t from, std::size_t to,
+                     std::vector<std::size_t>& out) {
+  for (std::size_t i = from; i < to && i < b.size(); ++i)
+    if (i >= a.size() || !(a[i] == b[i])) out.push_back(i);
+}
+
+bool windowDiffers(const WindowScene& a, const WindowScene& b) {
+  return a.caption != b.caption || !(a.frame == b.frame) || a.background != b.background ||
+         a.menuBarHeight != b.menuBarHeight || a.shown != b.shown;
+}
+
+}  // namespace
+
 SceneChanges compareScenes(const Scene& before, const Scene& after) {
   SceneChanges changes;
   for (std::size_t w = 0; w < windowCount; ++w) {
-    const WindowScene& a = before.windows[w];
-    const WindowScene& b = after.windows[w];
-    changes.windows[w] = a.caption != b.caption || !(a.frame == b.frame) || a.background != b.background ||
-                         a.menuBarHeight != b.menuBarHeight || a.shown != b.shown;
-    for (std::size_t i = 0; i < b.elements.size(); ++i)
-      if (i >= a.elements.size() || !(a.elements[i] == b.elements[i])) changes.elements[w].push_back(i);
+    changes.windows[w] = windowDiffers(before.windows[w], after.windows[w]);
+    compareElements(before.windows[w].elements, after.windows[w].elements, 0, after.windows[w].elements.size(),
+                    changes.elements[w]);
   }
   changes.warning = !(before.warning == after.warning);
   changes.focus = !(before.focus == after.focus);
   changes.timers = before.timers != after.timers;
   changes.ended = before.ended != after.ended;
+  return changes;
+}
+
+SceneChanges compareScenes(const Scene& before, const Scene& after, const ScenePart& parts) {
+  SceneChanges changes;
+  const auto& a = before.window(WindowId::form1).elements;
+  const auto& b = after.window(WindowId::form1).elements;
+  auto& out = changes.elements[windowSlot(WindowId::form1)];
+  if (parts.board) {
+    compareElements(a, b, 0, elements::form1Count, out);
+  } else {
+    if (parts.warning) compareElements(a, b, elements::lbltyuui, elements::lbltyuui + 1, out);
+    if (parts.time) compareElements(a, b, elements::lbltime, elements::form1Count, out);
+  }
+  if (parts.instructions)
+    compareElements(before.window(WindowId::form2).elements, after.window(WindowId::form2).elements, 0,
+                    elements::form2Count, changes.elements[windowSlot(WindowId::form2)]);
+  if (parts.windows) {
+    for (std::size_t w = 0; w < windowCount; ++w)
+      changes.windows[w] = windowDiffers(before.windows[w], after.windows[w]);
+    changes.ended = before.ended != after.ended;
+  }
+  changes.warning = parts.warning && !(before.warning == after.warning);
+  changes.focus = parts.board && !(before.focus == after.focus);
+  changes.timers = parts.timers && before.timers != after.timers;
   return changes;
 }
 

@@ -143,10 +143,22 @@ struct Scene {
 // The scene of the program as it is, with the keyboard focus as given.
 Scene buildScene(const App& app, const Focus& focus);
 
+// The parts of a scene that updateScene worked out again; the others are
+// as they were.
+struct ScenePart {
+  bool board = false;    // the cards, their shadows and the focus
+  bool warning = false;  // the warning label and its announcement
+  bool time = false;     // the time label and the clock box
+  bool timers = false;
+  bool windows = false;       // which windows show, and the end
+  bool instructions = false;  // the instructions text
+  bool operator==(const ScenePart&) const = default;
+};
+
 // Brings a scene built for the state before a handler up to date, working
 // out again only what the handler's changes, or a new focus, can have
-// touched. The result equals buildScene(app, focus).
-void updateScene(Scene& scene, const App& app, const Focus& focus, const Changes& changes);
+// touched; which parts those were. The result equals buildScene(app, focus).
+ScenePart updateScene(Scene& scene, const App& app, const Focus& focus, const Changes& changes);
 
 // Which values differ between two scenes.
 struct SceneChanges {
@@ -161,6 +173,9 @@ struct SceneChanges {
 };
 
 SceneChanges compareScenes(const Scene& before, const Scene& after);
+// The same, looking only at the parts given: those updateScene worked out
+// again after `before`.
+SceneChanges compareScenes(const Scene& before, const Scene& after, const ScenePart& parts);
 
 // The warning's announcement in the game window's state.
 Announcement warningAnnouncement(const Form1State& state);

@@ -45,6 +45,7 @@ struct Page {
   pamuroko::Scene scene = pamuroko::buildScene(app, focus);
   // The scene as the page has been told it; at first nothing.
   pamuroko::Scene sent;
+  bool told = false;
   std::vector<std::int32_t> records;
   std::string json;
 };
@@ -133,9 +134,12 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* pamuroko_event(int event, int index, in
   const bool form1WasShown = page->app.state().form1Visible;
   const pamuroko::Changes changes = dispatch(event, index, button);
   page->focus = pamuroko::focusAfterEvent(form1WasShown, page->app, page->focus);
-  pamuroko::updateScene(page->scene, page->app, page->focus, changes);
+  const pamuroko::ScenePart rewritten = pamuroko::updateScene(page->scene, page->app, page->focus, changes);
   const pamuroko::web::PixelCanvas::Area painted = page->canvas.commit();
-  const pamuroko::SceneChanges changed = pamuroko::compareScenes(page->sent, page->scene);
+  // Only what was worked out again can differ from what the page was told.
+  const pamuroko::SceneChanges changed = page->told ? pamuroko::compareScenes(page->sent, page->scene, rewritten)
+                                                    : pamuroko::compareScenes(page->sent, page->scene);
+  page->told = true;
   pamuroko::web::writeRecords(page->records, page->scene, changed,
                               {painted.left, painted.top, painted.right, painted.bottom});
   pamuroko::web::adopt(page->sent, page->scene, changed);

@@ -44,16 +44,22 @@ TEST_P(SceneUpdates, MatchAFreshSceneAfterEveryEvent) {
       session.play(event);
       focus = focusAfterEvent(form1WasShown, session.app(), focus);
       if (event.kind == Kind::press && keys() % 2 == 0) focus.keyboardInUse = false;
-      updateScene(scene, session.app(), focus, session.lastChanges());
+      const Scene before = scene;
+      const ScenePart rewritten = updateScene(scene, session.app(), focus, session.lastChanges());
       Scene fresh = buildScene(session.app(), focus);
       ASSERT_TRUE(scene == fresh) << "seed " << seed << ", event " << i << " (" << describe(event)
                                   << "):" << differences(scene, fresh);
+      // What changed is found looking at the parts worked out again alone.
+      ASSERT_EQ(compareScenes(before, scene, rewritten), compareScenes(before, scene))
+          << "seed " << seed << ", event " << i << " (" << describe(event) << ")";
       if (keys() % 4 != 0) continue;
       // A key moves the focus where the scene says it goes.
       focus.target = scene.focus.next[keys() % focusKeyCount];
       focus.keyboardInUse = true;
-      updateScene(scene, session.app(), focus, {});
+      const Scene unmoved = scene;
+      const ScenePart moved = updateScene(scene, session.app(), focus, {});
       fresh = buildScene(session.app(), focus);
+      ASSERT_EQ(compareScenes(unmoved, scene, moved), compareScenes(unmoved, scene));
       ASSERT_TRUE(scene == fresh) << "seed " << seed << ", a key after event " << i << ":" << differences(scene, fresh);
     }
   }

@@ -105,6 +105,24 @@ TEST_F(SceneOfTheGame, ACardIsInTheTreeExactlyWhenPartOfItCanBeSeen) {
   EXPECT_EQ(inTree, 22);  // the rows of tiers 1 to 3 and card 0, as they read
 }
 
+// A flying card can be seen, and is told of, until it has left the window;
+// the focus no longer goes to it.
+TEST_F(SceneOfTheGame, AFlyingCardIsInTheTreeWhileItShowsInTheWindow) {
+  app.form1().lbl5MouseDown(57, buttons::left);
+  app.form1().lbl5MouseDown(49, buttons::left);  // 57 mod 8 = 49 mod 8
+  app.form1().timer1Tick();
+  const Accessible& flying = element(elements::card(57)).accessible;
+  EXPECT_TRUE(flying.inTree);
+  EXPECT_FALSE(flying.focusable);
+  EXPECT_EQ(flying.description, u"えらんでいます");
+  // Card 57 started at the top: one tick more and it lies above the window,
+  // while card 49, from the bottom row, still flies.
+  app.form1().timer1Tick();
+  ASSERT_TRUE(app.form1().state().timer1Enabled);
+  EXPECT_FALSE(element(elements::card(57)).accessible.inTree);
+  EXPECT_TRUE(element(elements::card(49)).accessible.inTree);
+}
+
 TEST(CardSpeech, ProblemsReadInPlainDigits) {
   EXPECT_EQ(spokenProblem(u"１２÷３"), u"12 わる 3");
   EXPECT_EQ(spokenProblem(u"\u3000８÷４"), u"8 わる 4");
