@@ -2,7 +2,6 @@
 
 #include <bitset>
 #include <optional>
-#include <string>
 #include <utility>
 
 #include "card_status.h"
@@ -267,8 +266,12 @@ Text spokenProblem(const Text& caption) {
   const std::optional<Problem> problem = problemOf(caption);
   if (!problem) return caption;
   const auto number = [](int n) {
-    const std::string digits = std::to_string(n);
-    return Text(digits.begin(), digits.end());
+    Text digits;
+    do {
+      digits.insert(digits.begin(), static_cast<char16_t>(u'0' + n % 10));
+      n /= 10;
+    } while (n > 0);
+    return digits;
   };
   return number(problem->dividend) + words::divides + number(problem->divisor);
 }

@@ -4,7 +4,7 @@
 // focus to the control the core says holds it, and reports presses.
 import { WindowFrame } from './window_frame.js';
 import { ClockRaster } from './clock_raster.js';
-import { cardCount, slots } from './core.js';
+import { slots } from './core.js';
 import { showElement, placeElement, movedOrRestyled } from './scene_view.js';
 
 // The nodes' ids, for the labels the tests and the style sheet know.
@@ -18,7 +18,6 @@ export class GameWindow {
     this.frame = new WindowFrame(root, {
       id: 'form1', caption: scene.caption, clientWidth: scene.width, clientHeight: scene.height,
     });
-    this.background = scene.background;
     const board = this.frame.client;
     board.classList.add('board');
     this.board = board;
@@ -155,5 +154,3 @@ export class GameWindow {
     return null;
   }
 }
-
-export { cardCount };

@@ -1,5 +1,4 @@
-// A label's face and colours as the core's layout gives them.
-import { cssColour } from './twip_scale.js';
+// A label's face as the core's scene gives it.
 
 // The line height of both faces, in ems.
 export const linePitch = 1.0;
@@ -12,9 +11,4 @@ export function applyFont(element, font, scale) {
   style.lineHeight = `${size * linePitch}px`;
   style.fontStyle = font.italic ? 'italic' : 'normal';
   style.fontWeight = font.bold ? 'bold' : 'normal';
-}
-
-export function applyColours(element, { background, text }) {
-  element.style.backgroundColor = cssColour(background);
-  element.style.color = cssColour(text);
 }

@@ -1,7 +1,5 @@
 #include "state_json.h"
 
-#include <cstdio>
-
 #include "card_status.h"
 #include "card_visibility.h"
 #include "interface.h"
@@ -23,7 +21,15 @@ class Json {
   }
   void value(long long number) {
     comma();
-    out += std::to_string(number);
+    if (number < 0) out += '-';
+    unsigned long long rest =
+        number < 0 ? 0ULL - static_cast<unsigned long long>(number) : static_cast<unsigned long long>(number);
+    std::string digits;
+    do {
+      digits.insert(digits.begin(), static_cast<char>('0' + rest % 10));
+      rest /= 10;
+    } while (rest > 0);
+    out += digits;
   }
   void value(bool flag) {
     comma();
@@ -32,10 +38,10 @@ class Json {
   void value(const Text& text) {
     comma();
     out += '"';
+    constexpr const char* hex = "0123456789abcdef";
     for (char16_t unit : text) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(unit));
-      out += escaped;
+      out += "\\u";
+      for (int shift = 12; shift >= 0; shift -= 4) out += hex[(unit >> shift) & 0xF];
     }
     out += '"';
   }
