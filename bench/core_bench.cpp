@@ -5,9 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "app.h"
 #include "fakes.h"
 #include "form1.h"
 #include "null_canvas.h"
+#include "scene.h"
 #include "system_sources.h"
 
 namespace pamuroko::bench {
@@ -162,6 +164,39 @@ void clockFacePaint(benchmark::State& bs) {
   for (auto _ : bs) benchmark::DoNotOptimize(game.form1.pictokeiPaint());
 }
 BENCHMARK(clockFacePaint);
+
+// The program with a game shown.
+struct ShownGame {
+  FakeClock clock;
+  SeededRandom random;
+  NullCanvas canvas;
+  App app{clock, random, canvas};
+  Focus focus;
+
+  ShownGame() { app.mnugameClick(); }
+};
+
+void sceneBuiltAfresh(benchmark::State& bs) {
+  ShownGame game;
+  for (auto _ : bs) benchmark::DoNotOptimize(buildScene(game.app, game.focus));
+}
+BENCHMARK(sceneBuiltAfresh);
+
+// What a front end does at each stopwatch tick: the scene brought up to
+// date from the tick's changes and compared where it was worked out again.
+void sceneAfterStopwatchTick(benchmark::State& bs) {
+  ShownGame game;
+  Scene scene = buildScene(game.app, game.focus);
+  const Scene told = scene;
+  int tick = 0;
+  for (auto _ : bs) {
+    if (++tick % 5 == 0) game.clock.advance(1);
+    const Changes changes = game.app.form1().timer3Tick();
+    const ScenePart part = updateScene(scene, game.app, game.focus, changes);
+    benchmark::DoNotOptimize(compareScenes(told, scene, part));
+  }
+}
+BENCHMARK(sceneAfterStopwatchTick);
 
 }  // namespace
 }  // namespace pamuroko::bench

@@ -83,6 +83,17 @@ bool fullyHidden(const Form1State& state, int card) {
   return false;
 }
 
+bool partUncovered(const Rect& box, const Rect& clip, std::span<const Rect> covers) {
+  if (!intersect(box, clip)) return false;
+  const int left = std::max(box.left, clip.left);
+  const int top = std::max(box.top, clip.top);
+  const Rect inside{left, top, std::min(right(box), right(clip)) - left, std::min(bottom(box), bottom(clip)) - top};
+  Uncovered rest(inside);
+  for (const Rect& cover : covers)
+    if (rest.takeAway(cover)) return false;
+  return true;
+}
+
 bool onBoard(const Form1State& state, int card) {
   const CardStatus status = cardStatus(state, card);
   return status != CardStatus::gone && status != CardStatus::flying && !fullyHidden(state, card);

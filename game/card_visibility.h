@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "form1_state.h"
 #include "layout.h"
 
@@ -20,5 +22,9 @@ bool fullyHidden(const Form1State& state, int card);
 // off the board and not fully hidden. These are the cards the keyboard focus
 // moves among and that assistive technology reports as showing.
 bool onBoard(const Form1State& state, int card);
+
+// Whether some part of `box` inside `clip` lies outside every one of
+// `covers`.
+bool partUncovered(const Rect& box, const Rect& clip, std::span<const Rect> covers);
 
 }  // namespace pamuroko

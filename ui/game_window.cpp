@@ -15,6 +15,7 @@
 #include "label_box.h"
 #include "pixel_patch.h"
 #include "qt_values.h"
+#include "scene.h"
 #include "shadow_box.h"
 #include "spoken_warning.h"
 #include "twip_scale.h"
@@ -218,13 +219,12 @@ void GameWindow::followBoard(const Form1State& state, bool told) {
 }
 
 void GameWindow::followWarning(const Form1State& state) {
-  // From the blink's first showing of the warning to the blink's end.
-  const bool told = state.timer2Enabled && (state.lbltyuui.visible || !spokenWarning_->isHidden());
-  if (told && spokenWarning_->isHidden()) {
-    if (spokenWarning_->accessibleName() != lbltyuui_->caption())
-      spokenWarning_->setAccessibleName(lbltyuui_->caption());
+  const Announcement warning = warningAnnouncement(state);
+  if (warning.spoken && spokenWarning_->isHidden()) {
+    if (spokenWarning_->accessibleName() != toQString(warning.text))
+      spokenWarning_->setAccessibleName(toQString(warning.text));
     spokenWarning_->show();
-  } else if (!told) {
+  } else if (!warning.spoken) {
     spokenWarning_->hide();
   }
 }
@@ -249,7 +249,7 @@ void GameWindow::showCard(const Form1State& state, int index) {
 
 void GameWindow::describeCards(const Form1State& state) {
   for (int i = 0; i < cardCount; ++i) {
-    const QString status = cardStatus(state, i);
+    const QString status = ui::cardStatus(state, i);
     if (cards_[at(i)]->accessibleDescription() != status) cards_[at(i)]->setAccessibleDescription(status);
   }
 }

@@ -29,11 +29,7 @@ KeyboardPlay::KeyboardPlay(GameWindow& window) : QObject(&window), window_(windo
 void KeyboardPlay::follow(const Form1State& state, bool boardChanged) {
   state_ = &state;
   if (!boardChanged) return;
-  const int focused = focusedCard();
-  if (focused >= 0 && !window_.cardShowing(focused)) {
-    const std::optional<int> replacing = cardReplacing(state, focused);
-    focus(replacing ? window_.card(*replacing) : window_.lblmoto());
-  }
+  focusOn(focusFollowingBoard(state, target()));
   placeRing();
 }
 
@@ -76,9 +72,7 @@ bool KeyboardPlay::keyPressed(const QKeyEvent& key) {
     else if (button == buttons::left && (focused == window_.label1() || focused == window_.lblmoto()))
       static_cast<LabelBox*>(focused)->activate();
   };
-  const auto go = [&](Direction direction) {
-    focusCard(card < 0 ? firstCard(state) : cardInDirection(state, card, direction));
-  };
+  const auto move = [&](FocusKey focusKey) { focusOn(focusAfterKey(state, target(), focusKey)); };
   switch (key.key()) {
     case Qt::Key_Tab:
       if (modifiers != Qt::NoModifier) return false;
@@ -88,22 +82,22 @@ bool KeyboardPlay::keyPressed(const QKeyEvent& key) {
       step(false);
       break;
     case Qt::Key_Left:
-      go(Direction::left);
+      move(FocusKey::left);
       break;
     case Qt::Key_Right:
-      go(Direction::right);
+      move(FocusKey::right);
       break;
     case Qt::Key_Up:
-      go(Direction::up);
+      move(FocusKey::up);
       break;
     case Qt::Key_Down:
-      go(Direction::down);
+      move(FocusKey::down);
       break;
     case Qt::Key_Home:
-      focusCard(firstCard(state));
+      move(FocusKey::home);
       break;
     case Qt::Key_End:
-      focusCard(lastCard(state));
+      move(FocusKey::end);
       break;
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -129,33 +123,22 @@ bool KeyboardPlay::keyPressed(const QKeyEvent& key) {
 
 void KeyboardPlay::step(bool forward) {
   if (!state_) return;
-  const int card = focusedCard();
-  QWidget* focused = window_.focusWidget();
-  QWidget* label1 = window_.label1();
-  QWidget* lblmoto = window_.lblmoto();
-  // The cards in reading order, then the two label buttons, round and round.
-  const auto cardOr = [&](std::optional<int> to, QWidget* otherwise) { focus(to ? window_.card(*to) : otherwise); };
-  if (forward) {
-    if (card >= 0)
-      cardOr(nextCard(*state_, card), label1);
-    else if (focused == label1)
-      focus(lblmoto);
-    else
-      cardOr(firstCard(*state_), label1);
-  } else {
-    if (card >= 0)
-      cardOr(previousCard(*state_, card), lblmoto);
-    else if (focused == lblmoto)
-      focus(label1);
-    else if (focused == label1)
-      cardOr(lastCard(*state_), lblmoto);
-    else
-      focus(lblmoto);
-  }
+  focusOn(focusAfterKey(*state_, target(), forward ? FocusKey::tab : FocusKey::backTab));
 }
 
-void KeyboardPlay::focusCard(std::optional<int> card) {
-  if (card) focus(window_.card(*card));
+FocusTarget KeyboardPlay::target() const {
+  QWidget* focused = window_.focusWidget();
+  if (const int card = focusedCard(); card >= 0) return focusOnCard(card);
+  if (focused == window_.label1()) return {FocusHolder::label1, -1};
+  if (focused == window_.lblmoto()) return {FocusHolder::lblmoto, -1};
+  return {};
+}
+
+void KeyboardPlay::focusOn(FocusTarget to) {
+  if (to == target()) return;
+  if (to.holder == FocusHolder::card) focus(window_.card(to.card));
+  if (to.holder == FocusHolder::label1) focus(window_.label1());
+  if (to.holder == FocusHolder::lblmoto) focus(window_.lblmoto());
 }
 
 void KeyboardPlay::focus(QWidget* control) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QObject>
-#include <optional>
 
 #include "form1_state.h"
+#include "keyboard_focus.h"
 
 class QKeyEvent;
 class QWidget;
@@ -42,8 +42,10 @@ class KeyboardPlay final : public QObject {
  private:
   // True when the key was one of the game's.
   bool keyPressed(const QKeyEvent& key);
+  // Where the focus is, and moving it, as the core's rules name them.
+  FocusTarget target() const;
+  void focusOn(FocusTarget to);
   void focus(QWidget* control);
-  void focusCard(std::optional<int> card);
   int focusedCard() const;
   void useKeyboard(bool inUse);
 

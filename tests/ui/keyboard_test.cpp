@@ -117,9 +117,12 @@ class KeyboardTest : public QObject {
     QVERIFY(tabTo(w, 46));
     type(w, Qt::Key_Enter);
     QVERIFY(game.state().timer1Enabled);
-    // The focused card flew: the focus went to the card that took its place.
-    QCOMPARE(focusedCard(w), *cardReplacing(game.state(), 46));
-    QVERIFY(w.cardShowing(focusedCard(w)));
+    // The focused card flew: the focus went to the card that lay under it,
+    // which shows once the pair has flown off.
+    QCOMPARE(focusedCard(w), 32);
+    while (game.state().timer1Enabled) game.shell.timer1Tick();
+    QCOMPARE(focusedCard(w), 32);
+    QVERIFY(w.cardShowing(32));
   }
 
   void aKeyHeldDownPressesOnce() {
