@@ -25,7 +25,7 @@ function makeSite(build) {
   const core = join(work, `${build}-core`);
   cpSync(coreDir, core, { recursive: true, filter: (path) => !path.includes('CMakeFiles') });
   const scripts = readdirSync(source).filter((name) => name.endsWith('.js') && !['sw.js', 'test_hooks.js'].includes(name))
-    .map((name) => join(source, name)).concat(join(core, 'pamuroko_core.js'));
+    .map((name) => join(source, name)).concat(join(core, 'pamuroko_core.js'), join(core, 'interface', 'interface.js'));
   for (const script of scripts) mark(script, build);
   const index = join(source, 'index.html');
   writeFileSync(index, readFileSync(index, 'utf8').replace('<title>', `<meta name="build" content="${build}">\n<title>`));
@@ -33,7 +33,7 @@ function makeSite(build) {
   const out = join(work, build);
   execFileSync('cmake', [`-DSOURCE=${source}`, `-DOUT=${out}`, '-DHOOKS=OFF', `-DCORE_JS=${core}/pamuroko_core.js`,
     `-DICON=${root}/packaging/io.github.pamuroko.Pamuroko.svg`, `-DFONTS=${core}/fonts`, `-DLICENSE=${root}/LICENSE`,
-    '-P', join(root, 'web/make_site.cmake')]);
+    `-DINTERFACE=${core}/interface`, '-P', join(root, 'web/make_site.cmake')]);
   return out;
 }
 
