@@ -22,6 +22,7 @@ struct FontSpec {
   double points = 9;
   bool italic = false;
   bool bold = true;
+  bool operator==(const FontSpec&) const = default;
 };
 
 struct LabelColours {

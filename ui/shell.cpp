@@ -4,8 +4,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 
-#include "accessible_controls.h"
-#include "clock_view.h"
+#include "accessible_board.h"
 #include "game_window.h"
 #include "instructions_window.h"
 #include "label_box.h"
@@ -105,11 +104,10 @@ GameWindow& Shell::gameWindowMade() {
   game_->showState(app_.form1().state());
   connect(game_.get(), &GameWindow::cardPressed, this,
           [this](int index, int button) { apply(app_.form1().lbl5MouseDown(index, button)); });
-  connect(game_->label1(), &LabelBox::clicked, this, [this] { apply(app_.form1().label1Click()); });
-  connect(game_->lblmoto(), &LabelBox::clicked, this, [this] { apply(app_.lblmotoClick()); });
+  connect(game_.get(), &GameWindow::label1Clicked, this, [this] { apply(app_.form1().label1Click()); });
+  connect(game_.get(), &GameWindow::lblmotoClicked, this, [this] { apply(app_.lblmotoClick()); });
   connect(game_.get(), &GameWindow::closeRequested, this, [this] { apply(app_.form1Close()); });
   connect(game_.get(), &GameWindow::exposed, this, &Shell::exposeClock);
-  connect(game_->pictokei(), &ClockView::resized, this, &Shell::exposeClock);
   return *game_;
 }
 
@@ -123,11 +121,12 @@ InstructionsWindow& Shell::instructionsWindowMade() {
 }
 
 void Shell::exposeClock() {
-  ClockView* view = game_->pictokei();
-  const TwipScale& scale = game_->scale();
-  if (!clockCanvas_.fits(scale, view->size(), view->devicePixelRatioF())) {
-    clockCanvas_.reset(scale, view->size(), view->devicePixelRatioF(), view->palette().color(QPalette::Window));
-    view->update();  // the blank around the face is new too
+  Board& board = *game_->board();
+  const TwipScale& scale = board.scale();
+  const QSize size = board.place(game_->controlItem(GameWindow::pictokei)).size();
+  if (!clockCanvas_.fits(scale, size, board.devicePixelRatioF())) {
+    clockCanvas_.reset(scale, size, board.devicePixelRatioF(), board.palette().color(QPalette::Window));
+    board.showClockDrawn(QRect(QPoint(), size));  // the blank around the face is new too
   }
   apply(app_.form1().pictokeiPaint());
 }

@@ -10,16 +10,14 @@
 #include <chrono>
 #include <vector>
 
+#include "board.h"
 #include "card_slot.h"
-#include "clock_view.h"
 #include "game_window.h"
 #include "generator.h"
 #include "instructions_window.h"
-#include "label_box.h"
 #include "layout.h"
 #include "menu_window.h"
 #include "qt_values.h"
-#include "shadow_box.h"
 
 namespace pamuroko::ui::clicks {
 
@@ -154,11 +152,14 @@ ev::Event WidgetRun::gameEventOf(const WidgetEvent& e) const {
       const QWidget* hit = windowOf(e.window)->childAt(e.at);
       if (e.window == Window::game) {
         const GameWindow* game = shell_.gameWindow();
-        for (int k = 0; k < cardCount; ++k)
-          if (hit == game->card(k)) return ev::press(k, gameButton(e.button));
+        const Board& board = *game->board();
+        const int item = hit == &board ? board.itemAt(board.mapFrom(game, e.at)) : -1;
+        if (item < 0) return nothing;
+        const BoardItem& it = board.items()[at(item)];
+        if (it.kind == BoardItem::Kind::card) return ev::press(it.id, gameButton(e.button));
         if (e.button != 1) return nothing;
-        if (hit == game->label1()) return ev::simple(Kind::label1);
-        if (hit == game->lblmoto()) return ev::simple(Kind::lblmoto);
+        if (item == game->controlItem(GameWindow::label1)) return ev::simple(Kind::label1);
+        if (item == game->controlItem(GameWindow::lblmoto)) return ev::simple(Kind::lblmoto);
       }
       if (e.window == Window::instructions && e.button == 1 && hit == shell_.instructionsWindow()->command1())
         return ev::simple(Kind::command1);
@@ -237,36 +238,61 @@ std::optional<std::string> WidgetRun::windowsAgainstState() const {
     if (timer(n).isActive() != (enabled[at(n - 1)] && !a.ended)) return mismatch("Timer" + std::to_string(n));
   if (!game) return std::nullopt;
 
-  const TwipScale& scale = game->scale();
+  const Board& board = *game->board();
+  const TwipScale& scale = board.scale();
+  const auto item = [&](int index) -> const BoardItem& { return board.items()[at(index)]; };
+  const auto shows = [&](int index, const Rect& box, bool visible) {
+    return item(index).drawn == visible && item(index).box == box && board.place(index) == scale.rect(box);
+  };
   for (int k = 0; k < cardCount; ++k) {
     const Card& card = s.lbl5[at(k)];
-    const LabelBox* label = game->card(k);
-    if (label->isHidden() == card.visible) return mismatch("visibility", k);
-    if (label->caption() != toQString(card.caption)) return mismatch("caption", k);
-    if (label->geometry() != scale.rect(Rect{layout::cardLeft(k), card.top, layout::cardWidth, card.height}))
-      return mismatch("place", k);
-    const Shadow& bottom = s.kage1[at(k)];
-    const Shadow& right = s.kage2[at(k)];
-    if (game->bottomShadow(k)->isHidden() == bottom.visible ||
-        game->bottomShadow(k)->geometry() !=
-            scale.rect(Rect{layout::cardLeft(k), bottom.top, layout::cardWidth, layout::bottomShadowHeight}))
-      return mismatch("bottom shadow", k);
-    if (game->rightShadow(k)->isHidden() == right.visible ||
-        game->rightShadow(k)->geometry() != scale.rect(Rect{layout::rightShadowLeft(k), right.top,
-                                                            layout::rightShadowWidth, layout::rightShadowHeight}))
-      return mismatch("right shadow", k);
+    const int shown = game->cardItem(k);
+    if (!shows(shown, Rect{layout::cardLeft(k), card.top, layout::cardWidth, card.height}, card.visible))
+      return mismatch("place or visibility", k);
+    if (item(shown).caption != toQString(card.caption)) return mismatch("caption", k);
+    if (item(shown).look.background != toQColor(card.background) || item(shown).look.text != toQColor(card.textColour))
+      return mismatch("colours", k);
   }
-  if (game->lbltyuui()->isHidden() == s.lbltyuui.visible ||
-      game->lbltyuui()->caption() != toQString(s.lbltyuui.caption))
+  for (std::size_t i = 0; i < board.items().size(); ++i) {
+    const BoardItem& shadow = board.items()[i];
+    if (shadow.kind != BoardItem::Kind::shadow) continue;
+    const int k = shadow.id;
+    const bool bottom = shadow.box.width == layout::cardWidth;
+    const Shadow& state = bottom ? s.kage1[at(k)] : s.kage2[at(k)];
+    const Rect box =
+        bottom ? Rect{layout::cardLeft(k), state.top, layout::cardWidth, layout::bottomShadowHeight}
+               : Rect{layout::rightShadowLeft(k), state.top, layout::rightShadowWidth, layout::rightShadowHeight};
+    if (!shows(static_cast<int>(i), box, state.visible)) return mismatch(bottom ? "bottom shadow" : "right shadow", k);
+  }
+  const BoardItem& warning = item(game->controlItem(GameWindow::lbltyuui));
+  if (warning.drawn != s.lbltyuui.visible || warning.caption != toQString(s.lbltyuui.caption))
     return mismatch("the warning");
-  if (game->lbltime()->caption() != toQString(s.lbltime.caption)) return mismatch("the time");
-  if (game->pictokei()->isHidden() == s.pictokeiVisible) return mismatch("the clock box");
+  if (item(game->controlItem(GameWindow::lbltime)).caption != toQString(s.lbltime.caption)) return mismatch("the time");
+  if (item(game->controlItem(GameWindow::pictokei)).drawn != s.pictokeiVisible) return mismatch("the clock box");
   return std::nullopt;
 }
 
 WidgetEvent WidgetRun::clickAt(Window window, QWidget* widget, int button) {
   WidgetEvent e{chance(0.1) ? WidgetEvent::Kind::doubleClick : WidgetEvent::Kind::click, window, {}, button, 0, 0};
   e.at = widget->mapTo(windowOf(window), widget->rect().center());
+  return e;
+}
+
+WidgetEvent WidgetRun::clickOnItem(int item, int button) {
+  const Board& board = *shell_.gameWindow()->board();
+  // Where the item can be seen, else its middle, whatever lies over it.
+  QRegion part(board.place(item));
+  for (std::size_t above = at(item) + 1; above < board.items().size(); ++above)
+    if (board.items()[above].drawn) part -= board.place(static_cast<int>(above));
+  QRect largest = board.place(item);
+  if (!part.isEmpty()) {
+    largest = QRect();
+    for (const QRect& r : part)
+      if (r.width() * r.height() > largest.width() * largest.height()) largest = r;
+  }
+  WidgetEvent e{
+      chance(0.1) ? WidgetEvent::Kind::doubleClick : WidgetEvent::Kind::click, Window::game, {}, button, 0, 0};
+  e.at = board.mapTo(shell_.gameWindow(), largest.center());
   return e;
 }
 
@@ -287,10 +313,13 @@ WidgetEvent WidgetRun::anyClick(Window window) {
 
 WidgetEvent WidgetRun::onGameWindow() {
   GameWindow* game = shell_.gameWindow();
-  const auto leave = [&] { return chance(0.5) ? clickAt(Window::game, game->lblmoto(), 1) : closeBox(Window::game); };
+  const int label1 = game->controlItem(GameWindow::label1);
+  const auto leave = [&] {
+    return chance(0.5) ? clickOnItem(game->controlItem(GameWindow::lblmoto), 1) : closeBox(Window::game);
+  };
   if (shell_.timer1().isActive()) {
     if (chance(0.6)) return timeout(1);
-    if (chance(0.1)) return clickAt(Window::game, game->label1(), 1);
+    if (chance(0.1)) return clickOnItem(label1, 1);
     if (chance(0.01)) return leave();
     return anyClick(Window::game);
   }
@@ -298,10 +327,10 @@ WidgetEvent WidgetRun::onGameWindow() {
   const auto pending = referee_.model().pending;
   const std::vector<int> wanted = ev::wantedCards(s, referee_);
   if (chance(wanted.empty() && !pending ? 0.1 : 0.002)) return leave();
-  if (chance(0.01)) return clickAt(Window::game, game->label1(), 1);
-  if (pending && wanted.empty() && chance(0.3)) return clickAt(Window::game, game->card(below(cardCount)), 2);
+  if (chance(0.01)) return clickOnItem(label1, 1);
+  if (pending && wanted.empty() && chance(0.3)) return clickOnItem(game->cardItem(below(cardCount)), 2);
   if (!wanted.empty() && chance(0.85))
-    return clickAt(Window::game, game->card(wanted[at(below(static_cast<int>(wanted.size())))]), 1);
+    return clickOnItem(game->cardItem(wanted[at(below(static_cast<int>(wanted.size())))]), 1);
   return anyClick(Window::game);
 }
 
@@ -324,8 +353,11 @@ WidgetEvent WidgetRun::next() {
 }
 
 std::optional<std::string> WidgetRun::end() {
+  // A pair flying off may lie over "もとにもどす".
+  while (shell_.timer1().isActive())
+    if (auto failure = play(timeout(1))) return failure;
   if (shell_.app().state().form1Visible)
-    if (auto failure = play(clickAt(Window::game, shell_.gameWindow()->lblmoto(), 1))) return failure;
+    if (auto failure = play(clickOnItem(shell_.gameWindow()->controlItem(GameWindow::lblmoto), 1))) return failure;
   if (shell_.app().state().form2Visible)
     if (auto failure = play(clickAt(Window::instructions, shell_.instructionsWindow()->command1(), 1))) return failure;
   if (auto failure = play(menuItem(2))) return failure;

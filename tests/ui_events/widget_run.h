@@ -51,6 +51,8 @@ class WidgetRun {
   bool chance(double p) { return std::bernoulli_distribution(p)(generator_); }
   int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(generator_); }
   WidgetEvent clickAt(Window window, QWidget* widget, int button);
+  // A click on an item of the game window's board.
+  WidgetEvent clickOnItem(int item, int button);
   WidgetEvent anyClick(Window window);
   WidgetEvent onGameWindow();
 
