@@ -68,8 +68,8 @@ SoakPlayer::SoakPlayer() : shell_(clock_, random_) {
 void SoakPlayer::pressItem(int item) {
   ui::Board& board = *shell_.gameWindow()->board();
   QRegion part(board.place(item));
-  for (std::size_t above = at(item) + 1; above < board.items().size(); ++above)
-    if (board.items()[above].drawn) part -= board.place(static_cast<int>(above));
+  for (std::size_t above = at(item) + 1; above < board.elements().size(); ++above)
+    if (board.elements()[above].drawn) part -= board.place(static_cast<int>(above));
   if (part.isEmpty()) {
     emit board.pressed(item, 1);
     emit board.clicked(item);

@@ -33,8 +33,12 @@ struct LabelColours {
 // The three windows as designed. Everything is in twips and 0xBBGGRR colours.
 namespace layout {
 
+// A window's background where none is set: the toolkit's default.
+inline constexpr Colour defaultBackground = 0xEFEFEF;
+
 // The menu window.
 inline constexpr Rect mainClient{1140, 1800, 6975, 5730};  // screen position, client size
+inline constexpr int menuBarHeight = 330;
 inline constexpr FontSpec menuFont{.face = Face::gothic, .points = 9, .bold = false};
 
 // The instructions window.

@@ -9,7 +9,7 @@
 #include "game_window.h"
 #include "instructions_window.h"
 #include "label_box.h"
-#include "spoken_text.h"
+#include "qt_values.h"
 
 namespace pamuroko::ui {
 
@@ -41,7 +41,7 @@ class ClockText final : public QAccessibleTextInterface {
   }
 
  private:
-  const QString& time() const { return board_->items()[at(item_)].caption; }
+  QString time() const { return toQString(board_->elements()[at(item_)].accessible.value); }
   const Board* board_;
   int item_;
 };
@@ -62,28 +62,43 @@ class AccessibleItem final : public QAccessibleInterface, public QAccessibleActi
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* focusChild() const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return item().name;
-    if (t == QAccessible::Description) return item().description;
+    if (warning()) return t == QAccessible::Name ? toQString(board_->warning().text) : QString();
+    if (t == QAccessible::Name) return toQString(told().name);
+    if (t == QAccessible::Description) return toQString(told().description);
     return {};
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
-    const QRect place = board_->place(item_);
+    const QRect place = board_->place(warning() ? static_cast<int>(elements::lbltyuui) : item_);
     return QRect(board_->mapToGlobal(place.topLeft()), place.size());
   }
-  QAccessible::Role role() const override { return item().role; }
+  QAccessible::Role role() const override {
+    if (warning()) return QAccessible::Notification;
+    switch (told().role) {
+      case Role::button:
+        return QAccessible::Button;
+      case Role::clock:
+      case Role::text:
+        return QAccessible::StaticText;
+      case Role::menuItem:
+        return QAccessible::MenuItem;
+      case Role::none:
+        break;
+    }
+    return QAccessible::NoRole;
+  }
   QAccessible::State state() const override {
     QAccessible::State state;
-    const BoardItem& it = item();
-    state.invisible = !board_->isVisible() || (it.kind == BoardItem::Kind::notification && !it.shown);
-    state.offscreen = !it.shown;
-    state.focusable = it.focusable;
-    state.focused = it.focusable && board_->hasFocus() && board_->focusedItem() == item_;
+    const bool shown = warning() ? board_->warning().spoken : told().inTree;
+    state.invisible = !board_->isVisible() || (warning() && !shown);
+    state.offscreen = !shown;
+    state.focusable = !warning() && told().focusable;
+    state.focused = state.focusable && board_->hasFocus() && board_->focusedElement() == item_;
     return state;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ActionInterface && pressable()) return static_cast<QAccessibleActionInterface*>(this);
-    if (type == QAccessible::TextInterface && item().kind == BoardItem::Kind::clock)
+    if (type == QAccessible::TextInterface && !warning() && told().role == Role::clock)
       return static_cast<QAccessibleTextInterface*>(&clockText_);
     return nullptr;
   }
@@ -98,8 +113,9 @@ class AccessibleItem final : public QAccessibleInterface, public QAccessibleActi
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
  private:
-  const BoardItem& item() const { return board_->items()[at(item_)]; }
-  bool pressable() const { return item().role == QAccessible::Button; }
+  bool warning() const { return at(item_) == board_->elements().size(); }
+  const Accessible& told() const { return board_->elements()[at(item_)].accessible; }
+  bool pressable() const { return !warning() && told().role == Role::button; }
 
   Board* board_;
   int item_;
@@ -126,19 +142,20 @@ class AccessibleBoardWidget final : public QAccessibleWidget {
     return -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
-    const int item = board()->itemAt(board()->mapFromGlobal(QPoint(x, y)));
-    return item >= 0 && board()->items()[at(item)].role != QAccessible::NoRole ? ofItem(item) : nullptr;
+    const int item = board()->elementAt(board()->mapFromGlobal(QPoint(x, y)));
+    return item >= 0 && board()->elements()[at(item)].accessible.role != Role::none ? ofItem(item) : nullptr;
   }
   QAccessibleInterface* focusChild() const override {
-    const int focused = board()->focusedItem();
+    const int focused = board()->focusedElement();
     return board()->hasFocus() && focused >= 0 ? ofItem(focused) : nullptr;
   }
 
   // The item's interface, made the first time it is asked for.
   QAccessibleInterface* ofItem(int item) const {
-    if (ids_.size() != board()->items().size()) {
+    // One more for the warning.
+    if (ids_.size() != board()->elements().size() + 1) {
       for (const QAccessible::Id id : ids_) QAccessible::deleteAccessibleInterface(id);
-      ids_.assign(board()->items().size(), 0);
+      ids_.assign(board()->elements().size() + 1, 0);
     }
     QAccessible::Id& id = ids_[at(item)];
     // Qt's cache owns the interface from here on.
@@ -152,8 +169,10 @@ class AccessibleBoardWidget final : public QAccessibleWidget {
   Board* board() const { return static_cast<Board*>(widget()); }
   const std::vector<int>& told() const {
     told_.clear();
-    for (std::size_t i = 0; i < board()->items().size(); ++i)
-      if (board()->items()[i].role != QAccessible::NoRole) told_.push_back(static_cast<int>(i));
+    const auto& elements = board()->elements();
+    for (std::size_t i = 0; i < elements.size(); ++i)
+      if (elements[i].accessible.role != Role::none) told_.push_back(static_cast<int>(i));
+    told_.push_back(static_cast<int>(elements.size()));
     return told_;
   }
 
@@ -161,19 +180,10 @@ class AccessibleBoardWidget final : public QAccessibleWidget {
   mutable std::vector<int> told_;
 };
 
-// The instructions' text, read as sentences across its hand-made breaks.
-class AccessibleText final : public QAccessibleWidget {
- public:
-  explicit AccessibleText(LabelBox* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-  QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
-    return QString::fromStdU16String(spokenText(static_cast<LabelBox*>(widget())->caption().toStdU16String()));
-  }
-};
-
 QAccessibleInterface* controlInterface(const QString&, QObject* object) {
   if (auto* board = qobject_cast<Board*>(object)) return new AccessibleBoardWidget(board);
-  if (auto* label = qobject_cast<LabelBox*>(object)) return new AccessibleText(label);
+  // Its name is the scene's: the text read as sentences.
+  if (auto* label = qobject_cast<LabelBox*>(object)) return new QAccessibleWidget(label, QAccessible::StaticText);
   if (qobject_cast<GameWindow*>(object) || qobject_cast<InstructionsWindow*>(object))
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   return nullptr;
@@ -198,19 +208,26 @@ void installAccessibleControls() {
   (void)installed;
 }
 
-void tellChange(Board& board, int item, const BoardItem& before, const BoardItem& now) {
-  if (!QAccessible::isActive() || now.role == QAccessible::NoRole) return;
-  QAccessibleInterface* told = accessibleOf(board)->ofItem(item);
+void tellChange(Board& board, int element, const Accessible& before, const Accessible& now) {
+  if (!QAccessible::isActive() || now.role == Role::none) return;
+  QAccessibleInterface* told = accessibleOf(board)->ofItem(element);
   if (before.name != now.name) send(told, QAccessible::NameChanged);
   if (before.description != now.description) send(told, QAccessible::DescriptionChanged);
-  if (before.shown != now.shown) send(told, now.shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+  if (before.inTree != now.inTree) send(told, now.inTree ? QAccessible::ObjectShow : QAccessible::ObjectHide);
 }
 
-QAccessibleInterface* accessibleItem(Board& board, int item) { return accessibleOf(board)->ofItem(item); }
-
-void tellFocus(Board& board, int item) {
+void tellWarning(Board& board, const Announcement& before, const Announcement& now) {
   if (!QAccessible::isActive()) return;
-  send(accessibleOf(board)->ofItem(item), QAccessible::Focus);
+  QAccessibleInterface* told = accessibleOf(board)->ofItem(static_cast<int>(board.elements().size()));
+  if (before.text != now.text) send(told, QAccessible::NameChanged);
+  if (before.spoken != now.spoken) send(told, now.spoken ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+}
+
+QAccessibleInterface* accessibleElement(Board& board, int element) { return accessibleOf(board)->ofItem(element); }
+
+void tellFocus(Board& board, int element) {
+  if (!QAccessible::isActive()) return;
+  send(accessibleOf(board)->ofItem(element), QAccessible::Focus);
 }
 
 }  // namespace pamuroko::ui

@@ -1,22 +1,26 @@
 #pragma once
 
-#include "board_item.h"
+#include "scene.h"
+
+class QAccessibleInterface;
 
 namespace pamuroko::ui {
 
 class Board;
 
-// Tells assistive technology what the windows hold: the board's items as
+// Tells assistive technology what the windows hold: the board's elements as
 // its own children, with the roles, names, descriptions and states the scene
-// gives them; the instructions' text read as sentences; the windows as
-// frames. Safe to call more than once.
+// gives them, and the warning as a notification; the instructions' text;
+// the windows as frames. Safe to call more than once.
 void installAccessibleControls();
 
-// Tells assistive technology how an item of the board changed.
-void tellChange(Board& board, int item, const BoardItem& before, const BoardItem& now);
-// Tells assistive technology that the item has the keyboard focus.
-void tellFocus(Board& board, int item);
-// What assistive technology meets of the item.
-QAccessibleInterface* accessibleItem(Board& board, int item);
+// Tells assistive technology how what it hears of an element changed.
+void tellChange(Board& board, int element, const Accessible& before, const Accessible& now);
+void tellWarning(Board& board, const Announcement& before, const Announcement& now);
+// Tells assistive technology that the element has the keyboard focus.
+void tellFocus(Board& board, int element);
+// What assistive technology meets of the element; of the warning, at one
+// past the last element.
+QAccessibleInterface* accessibleElement(Board& board, int element);
 
 }  // namespace pamuroko::ui

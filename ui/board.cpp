@@ -4,18 +4,17 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <optional>
 
 #include "accessible_board.h"
 #include "buttons.h"
 #include "fonts.h"
 #include "image_canvas.h"
+#include "qt_values.h"
 
 namespace pamuroko::ui {
 
 namespace {
-
-// The ring's white band, in twips: three pixels at 96 dpi.
-constexpr int ringBandTwips = 45;
 
 std::size_t at(int index) { return static_cast<std::size_t>(index); }
 
@@ -40,7 +39,17 @@ void fillFrame(QPainter& painter, const QRect& outer, int width, const QColor& c
   painter.fillRect(QRect(outer.right() + 1 - width, outer.top(), width, outer.height()), colour);
 }
 
+bool takesPresses(const Element& element) {
+  return element.drawn && (element.kind == ElementKind::card || element.kind == ElementKind::label ||
+                           element.kind == ElementKind::button);
+}
+
 }  // namespace
+
+LabelLook lookOf(const Element& element) {
+  return {toQColor(element.fill), toQColor(element.textColour), element.bordered,
+          element.alignment == Alignment::left ? Qt::AlignLeft : Qt::AlignHCenter, element.wraps};
+}
 
 Board::Board(const ImageCanvas& clock, QWidget* parent) : QWidget(parent), clock_(clock) {
   // The board paints every pixel of itself.
@@ -48,49 +57,55 @@ Board::Board(const ImageCanvas& clock, QWidget* parent) : QWidget(parent), clock
   setFocusPolicy(Qt::StrongFocus);
 }
 
-Board::~Board() = default;
-
 const QImage& Board::clockImage() const { return clock_.image(); }
 
 void Board::setScale(const TwipScale& scale) {
   scale_ = scale;
   fonts_.clear();
-  for (std::size_t i = 0; i < items_.size(); ++i) places_[i] = scale_.rect(items_[i].box);
-  updateRing();
+  for (std::size_t i = 0; i < elements_.size(); ++i) places_[i] = scale_.rect(elements_[i].box);
+  placeRing();
   update();
 }
 
-void Board::showItems(std::vector<BoardItem> items) {
-  const bool fresh = items.size() != items_.size();
+void Board::showScene(const std::vector<Element>& elements, const FocusScene& focus, const Announcement& warning) {
+  const bool fresh = elements.size() != elements_.size();
   if (fresh) {
-    places_.assign(items.size(), QRect());
+    elements_ = elements;
+    places_.assign(elements.size(), QRect());
     captions_.clear();
-    captions_.resize(items.size());
+    captions_.resize(elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i) places_[i] = scale_.rect(elements[i].box);
+    update();
   }
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const BoardItem& now = items[i];
-    if (!fresh && items_[i] == now) continue;
-    const QRect place = scale_.rect(now.box);
-    if (fresh || items_[i].drawn || now.drawn) update(places_[i] | place);
+  for (std::size_t i = 0; i < elements.size() && !fresh; ++i) {
+    if (elements_[i] == elements[i]) continue;
+    const QRect place = scale_.rect(elements[i].box);
+    if (elements_[i].drawn || elements[i].drawn) update(places_[i] | place);
     places_[i] = place;
-    if (!fresh) tellChange(*this, static_cast<int>(i), items_[i], now);
+    const Element before = std::exchange(elements_[i], elements[i]);
+    tellChange(*this, static_cast<int>(i), before.accessible, elements[i].accessible);
   }
-  items_ = std::move(items);
-  updateRing();
+  const Announcement heard = std::exchange(warning_, warning);
+  if (!fresh) tellWarning(*this, heard, warning);
+  const int focusedBefore = focusedElement();
+  focus_ = focus;
+  placeRing();
+  if (focusedElement() >= 0 && focusedElement() != focusedBefore && hasFocus()) tellFocus(*this, focusedElement());
 }
 
 void Board::showClockDrawn(const QRect& drawn) {
-  for (std::size_t i = 0; i < items_.size(); ++i)
-    if (items_[i].kind == BoardItem::Kind::clock) update(drawn.translated(places_[i].topLeft()) & places_[i]);
+  const auto clock = static_cast<int>(elements::pictokei);
+  if (at(clock) < places_.size()) update(drawn.translated(place(clock).topLeft()) & place(clock));
 }
 
-int Board::itemAt(QPoint point) const {
-  for (auto i = static_cast<int>(items_.size()) - 1; i >= 0; --i) {
-    const BoardItem& item = items_[at(i)];
-    if (!item.drawn || item.kind == BoardItem::Kind::shadow || item.kind == BoardItem::Kind::clock) continue;
-    if (places_[at(i)].contains(point)) return i;
-  }
+int Board::elementAt(QPoint point) const {
+  for (auto i = static_cast<int>(elements_.size()) - 1; i >= 0; --i)
+    if (takesPresses(elements_[at(i)]) && places_[at(i)].contains(point)) return i;
   return -1;
+}
+
+int Board::focusedElement() const {
+  return focus_.focus.target.holder == FocusHolder::window ? -1 : static_cast<int>(focus_.element);
 }
 
 const Board::Font& Board::fontOf(const FontSpec& spec) const {
@@ -99,12 +114,13 @@ const Board::Font& Board::fontOf(const FontSpec& spec) const {
   return fonts_.emplace_back(Font{spec, fontFor(spec, scale_), linePitch(spec, scale_)});
 }
 
-const CaptionLayout& Board::captionOf(int item) const {
-  const BoardItem& it = items_[at(item)];
-  const Font& font = fontOf(it.font);
-  CaptionLayout& caption = captions_[at(item)];
-  caption.layOut(it.caption, font.font, it.look,
-                 insideBorder(places_[at(item)], it.look, scale_.borderPixels()).width(), font.pitch);
+const CaptionLayout& Board::captionOf(int element) const {
+  const Element& e = elements_[at(element)];
+  const Font& font = fontOf(e.font);
+  const LabelLook look = lookOf(e);
+  CaptionLayout& caption = captions_[at(element)];
+  caption.layOut(toQString(e.caption), font.font, look,
+                 insideBorder(places_[at(element)], look, scale_.borderPixels()).width(), font.pitch);
   return caption;
 }
 
@@ -112,132 +128,88 @@ void Board::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRegion& region = event->region();
   for (const QRect& r : region) painter.fillRect(r, palette().window());
-  const int ringBelow = ringShown_.isEmpty() ? -1 : ringAfter();
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    if (items_[i].drawn && region.intersects(places_[i])) paintItem(painter, static_cast<int>(i));
-    if (static_cast<int>(i) == ringBelow && region.intersects(ringShown_)) paintRing(painter);
+  for (std::size_t i = 0; i < elements_.size(); ++i) {
+    if (elements_[i].drawn && region.intersects(places_[i])) paintElement(painter, static_cast<int>(i));
+    if (!ring_.isEmpty() && i == focus_.ringAfter && region.intersects(ring_)) paintRing(painter);
   }
 }
 
-void Board::paintItem(QPainter& painter, int item) const {
-  const BoardItem& it = items_[at(item)];
-  const QRect& place = places_[at(item)];
-  switch (it.kind) {
-    case BoardItem::Kind::shadow:
-      painter.fillRect(place, it.look.background);
+void Board::paintElement(QPainter& painter, int element) const {
+  const Element& e = elements_[at(element)];
+  const QRect& place = places_[at(element)];
+  switch (e.kind) {
+    case ElementKind::shadow:
+      painter.fillRect(place, toQColor(e.fill));
       break;
-    case BoardItem::Kind::clock:
+    case ElementKind::clockBox:
       if (clockImage().isNull())
         painter.fillRect(place, palette().window());
       else
         painter.drawImage(place.topLeft(), clockImage());
       break;
-    case BoardItem::Kind::notification:
+    case ElementKind::card:
+    case ElementKind::label:
+    case ElementKind::button:
+      paintLabel(painter, place, lookOf(e), scale_.borderPixels(), captionOf(element));
       break;
-    case BoardItem::Kind::card:
-    case BoardItem::Kind::label:
-    case BoardItem::Kind::button:
-      paintLabel(painter, place, it.look, scale_.borderPixels(), captionOf(item));
+    case ElementKind::menuItem:
       break;
   }
-}
-
-int Board::ringAfter() const {
-  const BoardItem& focused = items_[at(focused_)];
-  int last = focused_;
-  if (focused.kind == BoardItem::Kind::card)
-    while (last + 1 < static_cast<int>(items_.size()) && items_[at(last + 1)].kind == BoardItem::Kind::shadow &&
-           items_[at(last + 1)].id == focused.id)
-      ++last;
-  return last;
 }
 
 bool Board::ringOutside() const {
   // The cards lie close together, their captions clear of the band inside
   // the border; a label's caption fills its box, so its ring goes round it.
-  return items_[at(focused_)].kind != BoardItem::Kind::card;
+  return focus_.focus.target.holder != FocusHolder::card;
 }
 
-QRect Board::ring() const { return ringShown_; }
-
-void Board::updateRing() {
+void Board::placeRing() {
   QRect ring;
-  if (keyboardInUse_ && hasFocus() && focused_ >= 0 && items_[at(focused_)].drawn) {
+  if (focus_.ringShown && focusedElement() >= 0) {
     const int border = scale_.borderPixels();
-    const int width = std::max(2, scale_.pixels(ringBandTwips)) + border;
-    const QRect place = places_[at(focused_)];
-    ring =
-        ringOutside() ? place.adjusted(-width, -width, width, width) : place.adjusted(border, border, -border, -border);
+    const int width = std::max(2, scale_.pixels(focus_.ringBand)) + border;
+    const QRect box = scale_.rect(focus_.ring);
+    ring = ringOutside() ? box.adjusted(-width, -width, width, width) : box.adjusted(border, border, -border, -border);
   }
-  if (ring == ringShown_) return;
-  update(ringShown_);
+  if (ring == ring_) return;
+  update(ring_);
   update(ring);
-  ringShown_ = ring;
+  ring_ = ring;
 }
 
 void Board::paintRing(QPainter& painter) const {
   // A white band with a black line on the side away from the box's border.
   const int border = scale_.borderPixels();
-  const int band = std::max(2, scale_.pixels(ringBandTwips));
+  const int band = std::max(2, scale_.pixels(focus_.ringBand));
   if (ringOutside()) {
-    fillFrame(painter, ringShown_, border, Qt::black);
-    fillFrame(painter, ringShown_.adjusted(border, border, -border, -border), band, Qt::white);
+    fillFrame(painter, ring_, border, Qt::black);
+    fillFrame(painter, ring_.adjusted(border, border, -border, -border), band, Qt::white);
   } else {
-    fillFrame(painter, ringShown_, band, Qt::white);
-    fillFrame(painter, ringShown_.adjusted(band, band, -band, -band), border, Qt::black);
+    fillFrame(painter, ring_, band, Qt::white);
+    fillFrame(painter, ring_.adjusted(band, band, -band, -band), border, Qt::black);
   }
-}
-
-void Board::focusItem(int item) {
-  if (item == focused_) return;
-  focused_ = item;
-  updateRing();
-  if (item >= 0 && hasFocus()) tellFocus(*this, item);
-}
-
-void Board::startFocus() {
-  focused_ = -1;
-  keyboardInUse_ = false;
-  setFocus(Qt::OtherFocusReason);
-  updateRing();
-}
-
-void Board::useKeyboard(bool inUse) {
-  keyboardInUse_ = inUse;
-  updateRing();
 }
 
 void Board::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  updateRing();
-  if (focused_ >= 0) tellFocus(*this, focused_);
-}
-
-void Board::focusOutEvent(QFocusEvent* event) {
-  QWidget::focusOutEvent(event);
-  updateRing();
+  if (focusedElement() >= 0) tellFocus(*this, focusedElement());
 }
 
 void Board::mousePressEvent(QMouseEvent* event) {
-  useKeyboard(false);
-  const int item = itemAt(event->position().toPoint());
-  if (item < 0) return;
-  const BoardItem& it = items_[at(item)];
-  if (it.focusable) focusItem(item);
-  if (it.kind == BoardItem::Kind::card) emit pressed(item, buttonNumber(event->button()));
-  if (it.kind == BoardItem::Kind::button && event->button() == Qt::LeftButton) pressedItem_ = item;
+  const int element = elementAt(event->position().toPoint());
+  emit pressed(element, buttonNumber(event->button()));
+  if (element >= 0 && elements_[at(element)].kind == ElementKind::button && event->button() == Qt::LeftButton)
+    pressedElement_ = element;
 }
 
 void Board::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || pressedItem_ < 0) return;
-  const int item = pressedItem_;
-  pressedItem_ = -1;
-  if (places_[at(item)].contains(event->position().toPoint())) emit clicked(item);
+  if (event->button() != Qt::LeftButton || pressedElement_ < 0) return;
+  const int element = std::exchange(pressedElement_, -1);
+  if (places_[at(element)].contains(event->position().toPoint())) emit clicked(element);
 }
 
 bool Board::focusNextPrevChild(bool next) {
-  useKeyboard(true);
-  emit keyTyped(next ? BoardKey::next : BoardKey::previous);
+  emit keyTyped(next ? BoardKey::tab : BoardKey::backTab);
   return true;
 }
 
@@ -258,10 +230,10 @@ void Board::keyPressEvent(QKeyEvent* event) {
       key = BoardKey::down;
       break;
     case Qt::Key_Home:
-      key = BoardKey::first;
+      key = BoardKey::home;
       break;
     case Qt::Key_End:
-      key = BoardKey::last;
+      key = BoardKey::end;
       break;
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -284,7 +256,6 @@ void Board::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  useKeyboard(true);
   // A key held down presses once.
   const bool presses = *key == BoardKey::press || *key == BoardKey::pressRight || *key == BoardKey::cancel;
   if (!(presses && event->isAutoRepeat())) emit keyTyped(*key);

@@ -4,8 +4,7 @@
 #include <QWidget>
 
 #include "board.h"
-#include "changes.h"
-#include "form1_state.h"
+#include "scene.h"
 #include "twip_scale.h"
 
 namespace pamuroko::ui {
@@ -13,13 +12,14 @@ namespace pamuroko::ui {
 class ImageCanvas;
 
 // The game window Form1: the board, at the largest scale at which it fits
-// the window, centred with even margins. It shows the core's state and
-// reports presses, clicks and keys.
+// the window, centred with even margins. It shows the scene and reports
+// presses, clicks and the keys' moves of the focus.
 class GameWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  // What the board's items other than cards and shadows are.
+  // The elements other than cards and shadows; the warning is the board's
+  // notification, one past its last element.
   enum Control { label1, lbltyuui, warning, lblmoto, lbltime, pictokei };
 
   // Opens at the layout's size at the given scale.
@@ -28,19 +28,19 @@ class GameWindow final : public QWidget {
   const TwipScale& scale() const { return board_->scale(); }
   Board* board() const { return board_; }
 
-  // Shows everything, or only what a handler changed, with the part of the
-  // clock's image that it drew over.
-  void showState(const Form1State& state);
-  void showChanges(const Form1State& state, const Changes& changes, const QRect& clockDrawn = {});
+  // Shows the scene, with the part of the clock's image that a handler drew over.
+  void showScene(const Scene& scene, const QRect& clockDrawn = {});
 
-  // The board's item that is the card, or the control.
-  int cardItem(int card) const;
-  int controlItem(Control control) const;
+  // The board's element that is the card, or the control.
+  static int cardItem(int card) { return static_cast<int>(elements::card(card)); }
+  static int controlItem(Control control);
 
  signals:
   void cardPressed(int index, int button);
   void label1Clicked();   // "とりけし"
   void lblmotoClicked();  // "もとにもどす"
+  // A key or a press moved the focus, or took the ring away.
+  void focusChanged(const pamuroko::Focus& focus);
   // Shown, or moved to another screen: the clock box needs a fresh face.
   void exposed();
   void closeRequested();
@@ -51,15 +51,13 @@ class GameWindow final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void itemPressed(int item, int button);
-  void itemClicked(int item);
+  void elementPressed(int element, int button);
   void keyTyped(BoardKey key);
-  // The card an item is, or -1.
-  int cardOf(int item) const;
+  // A press or click on what holds the focus.
+  void pressFocused(int button);
+  void moveFocus(FocusTarget target, bool keyboardInUse);
 
   Board* board_;
-  // The state last shown, which the keys' moves are worked out on.
-  const Form1State* state_ = nullptr;
   bool screenWatched_ = false;
 };
 

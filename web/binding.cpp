@@ -1,19 +1,23 @@
-// The core as the page sees it: a few C functions over one App. Every event
-// runs its handler and leaves a snapshot of the state and of what changed in
-// one block of 32-bit words that the page reads straight out of memory. The
-// clock box draws into an image here, whose pixels the page shows. The clock
-// and the random draws come from the page.
+// The core as the page sees it: a few C functions over one App and the
+// keyboard focus. Every event runs its handler, brings the scene up to date
+// and leaves what changed of it as records (web/records.h) that the page
+// reads straight out of memory. The clock box draws into an image here,
+// whose pixels the page shows. The clock and the random draws come from the
+// page.
 #include <emscripten.h>
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app.h"
+#include "interface.h"
 #include "keyboard_focus.h"
 #include "pixel_canvas.h"
-#include "snapshot.h"
-#include "spoken_text.h"
+#include "records.h"
+#include "scene.h"
+#include "state_json.h"
 
 namespace {
 
@@ -37,12 +41,46 @@ struct Page {
   PageRandom random;
   pamuroko::web::PixelCanvas canvas;
   pamuroko::App app{clock, random, canvas};
-  std::vector<std::int32_t> snapshot;
-  pamuroko::web::CardSight cardSight;
-  pamuroko::Text spokenInstructions;
+  pamuroko::Focus focus;
+  pamuroko::Scene scene = pamuroko::buildScene(app, focus);
+  // The scene as the page has been told it; at first nothing.
+  pamuroko::Scene sent;
+  std::vector<std::int32_t> records;
+  std::string json;
 };
 
 std::unique_ptr<Page> page;
+
+// The focus as the page reports it moving: a key, a click, the keyboard
+// or the mouse taken up.
+void moveFocus(pamuroko::web::Event event, int index, int card) {
+  using pamuroko::web::Event;
+  pamuroko::Focus& focus = page->focus;
+  switch (event) {
+    case Event::focusKey:
+      if (index < 0 || index >= static_cast<int>(pamuroko::focusKeyCount)) return;
+      focus.target = page->scene.focus.next[static_cast<std::size_t>(index)];
+      focus.keyboardInUse = true;
+      return;
+    case Event::focusTaken: {
+      const auto holder = static_cast<pamuroko::FocusHolder>(index);
+      if (holder == pamuroko::FocusHolder::card && (card < 0 || card >= pamuroko::cardCount)) return;
+      if (holder != pamuroko::FocusHolder::card && holder != pamuroko::FocusHolder::label1 &&
+          holder != pamuroko::FocusHolder::lblmoto && holder != pamuroko::FocusHolder::window)
+        return;
+      focus.target = {holder, holder == pamuroko::FocusHolder::card ? card : -1};
+      return;
+    }
+    case Event::keyboardUsed:
+      focus.keyboardInUse = true;
+      return;
+    case Event::pointerDown:
+      focus.keyboardInUse = false;
+      return;
+    default:
+      return;
+  }
+}
 
 pamuroko::Changes dispatch(int event, int index, int button) {
   using pamuroko::web::Event;
@@ -70,6 +108,12 @@ pamuroko::Changes dispatch(int event, int index, int button) {
       return app.form1().timer3Tick();
     case Event::pictokeiPaint:
       return app.form1().pictokeiPaint();
+    case Event::focusKey:
+    case Event::focusTaken:
+    case Event::keyboardUsed:
+    case Event::pointerDown:
+      moveFocus(static_cast<Event>(event), index, button);
+      break;
     case Event::none:
       break;
   }
@@ -83,45 +127,19 @@ extern "C" {
 // Makes the program; the menu window is the one shown.
 EMSCRIPTEN_KEEPALIVE void pamuroko_start() { page = std::make_unique<Page>(); }
 
-// Runs one event's handler to completion; the address of the snapshot after it.
+// Runs one event's handler to completion; the address of the records of
+// what it changed of the scene. The first event tells the whole scene.
 EMSCRIPTEN_KEEPALIVE const std::int32_t* pamuroko_event(int event, int index, int button) {
+  const bool form1WasShown = page->app.state().form1Visible;
   const pamuroko::Changes changes = dispatch(event, index, button);
+  page->focus = pamuroko::focusAfterEvent(form1WasShown, page->app, page->focus);
+  pamuroko::updateScene(page->scene, page->app, page->focus, changes);
   const pamuroko::web::PixelCanvas::Area painted = page->canvas.commit();
-  pamuroko::web::writeSnapshot(page->snapshot, page->cardSight, page->app, changes,
-                               {painted.left, painted.top, painted.right, painted.bottom});
-  return page->snapshot.data();
-}
-
-// Where the keyboard focus goes among the cards: a card, or -1 for none.
-// The questions are numbered as web/core.js numbers them.
-EMSCRIPTEN_KEEPALIVE int pamuroko_focus(int question, int from, int direction) {
-  const pamuroko::Form1State& s = page->app.form1().state();
-  if (question > 1 && (from < 0 || from >= pamuroko::cardCount)) return -1;
-  std::optional<int> card;
-  switch (question) {
-    case 0:
-      card = pamuroko::firstCard(s);
-      break;
-    case 1:
-      card = pamuroko::lastCard(s);
-      break;
-    case 2:
-      card = pamuroko::nextCard(s, from);
-      break;
-    case 3:
-      card = pamuroko::previousCard(s, from);
-      break;
-    case 4:
-      card = pamuroko::cardReplacing(s, from);
-      break;
-    case 5:
-      if (direction < 0 || direction > 3) return -1;
-      card = pamuroko::cardInDirection(s, from, static_cast<pamuroko::Direction>(direction));
-      break;
-    default:
-      break;
-  }
-  return card.value_or(-1);
+  const pamuroko::SceneChanges changed = pamuroko::compareScenes(page->sent, page->scene);
+  pamuroko::web::writeRecords(page->records, page->scene, changed,
+                              {painted.left, painted.top, painted.right, painted.bottom});
+  pamuroko::web::adopt(page->sent, page->scene, changed);
+  return page->records.data();
 }
 
 // A blank clock image of the given device size, drawn at the given device
@@ -132,26 +150,10 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* pamuroko_clock_reset(int width, int he
   return page->canvas.pixels();
 }
 
-// The game window's design layout.
-EMSCRIPTEN_KEEPALIVE const std::int32_t* pamuroko_layout() {
-  static std::vector<std::int32_t> words;
-  pamuroko::web::writeLayout(words);
-  return words.data();
-}
-
-// The instructions text as UTF-16 code units, and its length.
-EMSCRIPTEN_KEEPALIVE const char16_t* pamuroko_instructions() { return page->app.state().lbl1Caption.data(); }
-EMSCRIPTEN_KEEPALIVE int pamuroko_instructions_length() {
-  return static_cast<int>(page->app.state().lbl1Caption.size());
-}
-
-// The instructions as they read aloud, the hand-made breaks joined; the
-// address of its UTF-16 code units. Its length comes after.
-EMSCRIPTEN_KEEPALIVE const char16_t* pamuroko_spoken_instructions() {
-  page->spokenInstructions = pamuroko::spokenText(page->app.state().lbl1Caption);
-  return page->spokenInstructions.data();
-}
-EMSCRIPTEN_KEEPALIVE int pamuroko_spoken_instructions_length() {
-  return static_cast<int>(page->spokenInstructions.size());
+// The program's state as JSON, for the browser tests; its UTF-8 bytes end
+// with a zero.
+EMSCRIPTEN_KEEPALIVE const char* pamuroko_state_json() {
+  page->json = pamuroko::web::stateJson(page->app);
+  return page->json.c_str();
 }
 }

@@ -1,19 +1,19 @@
 // The instructions window: the text the core built at its first load, and
-// its one button back to the menu.
+// its one button back to the menu, as the core's scene of it gives them.
 import { WindowFrame } from './window_frame.js';
-import { place, cssColour } from './twip_scale.js';
-import { applyFont, applyColours } from './label_style.js';
+import { cssColour } from './twip_scale.js';
+import { slots } from './interface.js';
+import { showElement, placeElement } from './scene_view.js';
 
 export class InstructionsWindow {
-  // The layout is the core's, of this window.
-  constructor(root, layout, { command1 }) {
-    this.layout = layout;
+  constructor(root, scene, { command1 }) {
+    this.scene = scene;
     this.frame = new WindowFrame(root, {
-      id: 'form2', caption: 'あそびかた', clientWidth: layout.client.width, clientHeight: layout.client.height,
+      id: 'form2', caption: scene.caption, clientWidth: scene.width, clientHeight: scene.height,
     });
-    this.frame.client.style.backgroundColor = cssColour(layout.backColour);
+    this.frame.client.style.backgroundColor = cssColour(scene.background);
     this.lbl1 = document.createElement('div');
-    this.lbl1.className = 'label bordered instructions-text';
+    this.lbl1.className = 'label instructions-text';
     this.lbl1.id = 'lbl1';
     // The label shows the caption line for line; a screen reader reads the
     // same words joined across the breaks, from an unseen copy.
@@ -24,10 +24,11 @@ export class InstructionsWindow {
     this.command1 = document.createElement('button');
     this.command1.type = 'button';
     this.command1.id = 'command1';
-    this.command1.textContent = 'わかりました';
     this.command1.addEventListener('click', command1);
     this.frame.client.append(this.lbl1, this.lbl1Spoken, this.command1);
-    applyColours(this.lbl1, layout.lbl1Colours);
+    this.nodes = { [slots.lbl1]: this.lbl1, [slots.command1]: this.command1 };
+    this.shown = [];
+    this.showChanges({ elements: scene.elements.map((e, index) => ({ ...e, window: 'form2', index })) });
     // Enter and Escape answer the button, wherever the focus is.
     document.addEventListener('keydown', (event) => {
       if (!this.frame.visible || !['Enter', 'Escape'].includes(event.key) || event.repeat) return;
@@ -36,21 +37,25 @@ export class InstructionsWindow {
     });
   }
 
-  // The label's caption: carriage return and line feed break a line. The
-  // spoken text keeps its line breaks too, between sentences.
-  setCaption(caption, spoken) {
-    this.lbl1.textContent = caption.replaceAll('\r\n', '\n');
-    this.lbl1Spoken.textContent = spoken.replaceAll('\r\n', '\n');
+  // What an event changed of this window's scene. A caption's carriage
+  // return and line feed break a line; the spoken text keeps its line
+  // breaks too, between sentences.
+  showChanges(changes) {
+    for (const e of changes.elements) {
+      if (e.window !== 'form2') continue;
+      const shown = { ...e, caption: e.caption.replaceAll('\r\n', '\n') };
+      showElement(this.nodes[e.index], this.shown[e.index], shown);
+      this.shown[e.index] = shown;
+      if (e.index === slots.lbl1) this.lbl1Spoken.textContent = e.name.replaceAll('\r\n', '\n');
+      if (this.scale) placeElement(this.nodes[e.index], shown, this.scale);
+    }
   }
 
   fit(width, height, dpr) {
     const scale = this.frame.fit(width, height, dpr);
-    const l = this.layout;
-    place(this.lbl1, scale.rect(l.lbl1));
-    this.lbl1.style.borderWidth = `${scale.borderPx()}px`;
-    applyFont(this.lbl1, l.lbl1Font, scale);
-    place(this.command1, scale.rect(l.command1));
-    applyFont(this.command1, l.command1Font, scale);
+    this.scale = scale;
+    this.frame.client.style.setProperty('--border', `${scale.borderPx()}px`);
+    for (const [index, node] of Object.entries(this.nodes)) placeElement(node, this.shown[index], scale);
     return scale;
   }
 }

@@ -1,12 +1,13 @@
 # Lays out one static site in OUT: the page's files, the compiled core, the
 # icons, the fonts if made, and a service worker that caches every file.
-# Run with -P; SOURCE, OUT, HOOKS, CORE_JS, ICON and FONTS are given.
+# Run with -P; SOURCE, OUT, HOOKS, CORE_JS, ICON, FONTS and INTERFACE (the
+# page's side of the core's interface, made from the core) are given.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 
 file(GLOB page_files ${SOURCE}/*.html ${SOURCE}/*.css ${SOURCE}/*.js ${SOURCE}/*.webmanifest)
 list(REMOVE_ITEM page_files ${SOURCE}/sw.js ${SOURCE}/test_hooks.js)
-file(COPY ${page_files} DESTINATION ${OUT})
+file(COPY ${page_files} ${INTERFACE}/interface.js DESTINATION ${OUT})
 if(HOOKS)
   file(COPY ${SOURCE}/test_hooks.js DESTINATION ${OUT})
   set(test_hooks true)
@@ -47,6 +48,10 @@ string(REPLACE "<!-- @MODULES@ -->\n" "${preloads}" index "${index}")
 # The style sheet goes into the page, so that the menu's first frame waits
 # for nothing but its face.
 file(READ ${OUT}/style.css style)
+file(READ ${INTERFACE}/interface.css interface_style)
+string(REPLACE "/* [the core's sizes] */\n" "${interface_style}" style "${style}")
+file(READ ${INTERFACE}/menu.html menu)
+string(REPLACE "<!-- @MENU@ -->" "${menu}" index "${index}")
 string(REPLACE "<link rel=\"stylesheet\" href=\"./style.css\">" "<style>\n${style}</style>" index "${index}")
 file(REMOVE ${OUT}/style.css)
 file(WRITE ${OUT}/index.html "${index}")

@@ -3,29 +3,27 @@
 import { WindowFrame } from './window_frame.js';
 import { place } from './twip_scale.js';
 import { applyFont } from './label_style.js';
+import { menu } from './interface.js';
 
-// The menu window's client size and the menu bar's font, as the core's
-// layout has them, known here too so that the window shows before the
-// core has loaded (the style sheet knows them as well).
-const client = { width: 6975, height: 5730 };
-const menuBarTwips = 330;
-const menuFont = { face: 'gothic', points: 9, italic: false, bold: false };
-
+// The menu window as the program starts: the core's scene of it, made into
+// the page at build time, so that the window shows before the core loads.
 export class MenuWindow {
   constructor(root, { asobikata, game, end }) {
-    this.client = client;
-    this.font = menuFont;
+    this.client = { width: menu.width, height: menu.height };
+    this.font = menu.font;
+    this.menuBarTwips = menu.menuBarHeight;
     this.frame = new WindowFrame(root, {
-      id: 'main', caption: 'ぱむろこ', clientWidth: client.width, clientHeight: client.height, menuBarTwips,
+      id: 'main', caption: menu.caption, clientWidth: menu.width, clientHeight: menu.height,
+      menuBarTwips: menu.menuBarHeight,
     });
-    const items = [['あそびかた', asobikata, 'mnuasobikata'], ['ゲーム', game, 'mnugame'], ['おわり', end, 'mnuend']];
+    const handlers = [asobikata, game, end];
     this.menuBar = this.frame.element.querySelector('.menu-bar');
     if (!this.menuBar) {
       this.menuBar = document.createElement('nav');
       this.menuBar.className = 'menu-bar';
       this.menuBar.setAttribute('role', 'menubar');
-      this.menuBar.setAttribute('aria-label', 'ぱむろこ');
-      for (const [caption, , id] of items) {
+      this.menuBar.setAttribute('aria-label', menu.caption);
+      for (const { id, caption } of menu.items) {
         const item = document.createElement('button');
         item.type = 'button';
         item.id = id;
@@ -35,10 +33,10 @@ export class MenuWindow {
       }
       this.frame.element.insertBefore(this.menuBar, this.frame.client);
     }
-    this.items = items.map(([, handler, id], index) => {
+    this.items = menu.items.map(({ id }, index) => {
       const item = this.menuBar.querySelector(`#${id}`);
       item.tabIndex = index === 0 ? 0 : -1;
-      item.addEventListener('click', handler);
+      item.addEventListener('click', handlers[index]);
       return item;
     });
     this.menuBar.addEventListener('keydown', (event) => this.moveAlongBar(event));
@@ -56,19 +54,10 @@ export class MenuWindow {
     this.items[to].focus();
   }
 
-  // The core's layout of this window, once the core is there.
-  useLayout({ client: size, menuFont: font }) {
-    this.client = size;
-    this.font = font;
-    this.frame.clientWidth = size.width;
-    this.frame.clientHeight = size.height;
-    this.fittedTo = null;
-  }
-
   fit(width, height, dpr) {
     const scale = this.frame.fit(width, height, dpr);
-    const top = this.frame.clientTop - scale.px(menuBarTwips);
-    place(this.menuBar, { left: 0, top, width: scale.px(this.client.width), height: scale.px(menuBarTwips) });
+    const top = this.frame.clientTop - scale.px(this.menuBarTwips);
+    place(this.menuBar, { left: 0, top, width: scale.px(this.client.width), height: scale.px(this.menuBarTwips) });
     applyFont(this.menuBar, this.font, scale);
     // The toolkit draws the menu bar in the system's face, at the size given.
     this.menuBar.style.fontFamily = 'var(--system)';

@@ -3,6 +3,7 @@
 // core's flags say, and shows and hides the three windows. A window is made
 // the first time it is shown.
 import { Event } from './core.js';
+import { FocusHolder } from './interface.js';
 import { Timers } from './timers.js';
 import { MenuWindow } from './menu_window.js';
 import { InstructionsWindow } from './instructions_window.js';
@@ -37,8 +38,9 @@ export class Shell {
     this.root = root;
     this.timers = new Timers((name) => this.tick(name));
     this.menu = menu;
-    menu.useLayout(core.layout().main);
-    this.state = core.run(Event.none);
+    // The first event tells the whole scene.
+    core.run(Event.none);
+    this.scene = core.scene;
     this.viewport = null;
     window.addEventListener('resize', () => this.fitShown());
     this.watchPixelRatio();
@@ -49,7 +51,7 @@ export class Shell {
   }
 
   get ended() {
-    return this.state.app.ended;
+    return this.scene.ended;
   }
 
   tick(name) {
@@ -63,27 +65,22 @@ export class Shell {
     this.apply(this.core.run(event, index, button));
   }
 
-  apply(state) {
-    this.state = state;
-    const changes = state.changes;
-    if (this.game) {
-      this.game.showChanges(state, changes);
-      this.keyboard.follow(state);
-    }
-    if (changes.instructions && this.instructions) this.captionInstructions();
-    this.timers.follow(state.form1);
-    if (changes.windows) this.showWindows();
+  apply(changes) {
+    if (this.game) this.game.showChanges(changes);
+    if (this.instructions) this.instructions.showChanges(changes);
+    if (changes.timers) this.timers.follow(changes.timers);
+    if (changes.windows.length > 0 || changes.ended) this.showWindows();
   }
 
   showWindows() {
-    const app = this.state.app;
-    if (!app.mainVisible) this.menu.frame.hide();
-    if (this.game && !app.form1Visible) this.game.frame.hide();
-    if (this.instructions && !app.form2Visible) this.instructions.frame.hide();
-    if (app.mainVisible) this.showWindow(this.menu);
-    if (app.form1Visible) this.showGame();
-    if (app.form2Visible) this.showWindow(this.instructionsMade());
-    if (app.ended) {
+    const { main, form1, form2 } = this.scene.windows;
+    if (!main.shown) this.menu.frame.hide();
+    if (this.game && !form1.shown) this.game.frame.hide();
+    if (this.instructions && !form2.shown) this.instructions.frame.hide();
+    if (main.shown) this.showWindow(this.menu);
+    if (form1.shown) this.showGame();
+    if (form2.shown) this.showWindow(this.instructionsMade());
+    if (this.scene.ended) {
       // No tick may reach the game once the program ends.
       this.timers.stopAll();
       this.closing = new ClosingScreen(this.root);
@@ -99,6 +96,7 @@ export class Shell {
     const game = this.gameMade();
     game.frame.show();
     this.fit(game);
+    game.showFocus(this.scene.focus);
     // A shown window gets a fresh face.
     this.forward(Event.pictokeiPaint);
   }
@@ -112,14 +110,15 @@ export class Shell {
   gameMade() {
     if (this.game) return this.game;
     this.game = new GameWindow(this.root, this.core);
-    this.game.showState(this.state);
     const handlers = {
       cardPressed: (index, button) => this.forward(Event.lbl5MouseDown, index, button),
       label1Clicked: () => this.forward(Event.label1Click),
       lblmotoClicked: () => this.forward(Event.lblmotoClick),
+      pointerDown: () => this.forward(Event.pointerDown),
+      focusTaken: (holder, card) => this.forward(Event.focusTaken, FocusHolder.indexOf(holder), card),
     };
     wireGameInput(this.game, handlers);
-    this.keyboard = new GameKeyboard(this.game, this.core, handlers);
+    this.keyboard = new GameKeyboard(this.core, (...event) => this.forward(...event), handlers);
     document.addEventListener('keydown', (event) => {
       if (this.game.frame.visible && !this.ended) this.keyboard.keyDown(event);
     });
@@ -128,14 +127,9 @@ export class Shell {
 
   instructionsMade() {
     if (this.instructions) return this.instructions;
-    this.instructions = new InstructionsWindow(this.root, this.core.layout().form2,
+    this.instructions = new InstructionsWindow(this.root, this.scene.windows.form2,
       { command1: () => this.forward(Event.command1Click) });
-    this.captionInstructions();
     return this.instructions;
-  }
-
-  captionInstructions() {
-    this.instructions.setCaption(this.core.instructions(), this.core.spokenInstructions());
   }
 
   fit(window) {

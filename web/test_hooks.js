@@ -58,15 +58,16 @@ export function install(shell, sources) {
     running(name) {
       return shell.timers.isRunning(name);
     },
+    // What the core holds, and the scene the page draws.
     state() {
-      return JSON.parse(JSON.stringify(shell.state));
+      return shell.core.state();
+    },
+    scene() {
+      return JSON.parse(JSON.stringify(shell.core.scene));
     },
     scale() {
       const scale = shell.game.scale;
       return { k: scale.devicePixelsPerTwip(), dpr: scale.devicePixelRatio };
-    },
-    layout() {
-      return shell.game.layout;
     },
     shadowElement(kind, index) {
       return (kind === 'bottom' ? shell.game.bottomShadows : shell.game.rightShadows)[index];

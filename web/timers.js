@@ -1,8 +1,6 @@
-// The game window's three timers. They run while the core says they are
-// enabled, also while the window is hidden; enabling a running timer keeps
-// its rhythm.
-
-export const intervals = Object.freeze({ timer1: 300, timer2: 300, timer3: 200 });
+// The game window's three timers. They run while the core's scene says they
+// are enabled, at the intervals it gives, also while the window is hidden;
+// enabling a running timer keeps its rhythm.
 
 export const realScheduler = {
   start: (ms, tick) => setInterval(tick, ms),
@@ -14,10 +12,15 @@ export class Timers {
     this.onTick = onTick;
     this.scheduler = scheduler;
     this.running = { timer1: null, timer2: null, timer3: null };
+    this.intervals = { timer1: 0, timer2: 0, timer3: 0 };
   }
 
-  follow(form1) {
-    for (const name of Object.keys(this.running)) this.set(name, form1[`${name}Enabled`]);
+  // The scene's timers: each one's interval and whether it is enabled.
+  follow(timers) {
+    for (const name of Object.keys(this.running)) {
+      this.intervals[name] = timers[`${name}Interval`];
+      this.set(name, timers[name]);
+    }
   }
 
   stopAll() {
@@ -38,7 +41,7 @@ export class Timers {
 
   set(name, enabled) {
     const running = this.running[name] !== null;
-    if (enabled && !running) this.running[name] = this.scheduler.start(intervals[name], () => this.onTick(name));
+    if (enabled && !running) this.running[name] = this.scheduler.start(this.intervals[name], () => this.onTick(name));
     if (!enabled && running) {
       this.scheduler.stop(this.running[name]);
       this.running[name] = null;

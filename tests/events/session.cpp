@@ -75,6 +75,7 @@ std::optional<Violation> Session::play(const Event& event) {
   if (!deliverable(event)) return std::nullopt;
   referee_.before(event, app_);
   const Changes changes = send(event);
+  lastChanges_ = changes;
   if (auto violation = referee_.after(event, app_, clock_.now())) return violation;
   return referee_.reported(changes, app_);
 }

@@ -26,6 +26,8 @@ class Session {
   // Sends a deliverable event and judges it; an undeliverable one is dropped.
   std::optional<Violation> play(const Event& event);
 
+  // What the last event played changed, as its handler reported it.
+  const Changes& lastChanges() const { return lastChanges_; }
   const App& app() const { return app_; }
   App& app() { return app_; }
   const Referee& referee() const { return referee_; }
@@ -42,6 +44,7 @@ class Session {
   NullCanvas canvas_;
   App app_;
   Referee referee_;
+  Changes lastChanges_;
 };
 
 struct Failure {

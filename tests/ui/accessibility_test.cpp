@@ -9,13 +9,14 @@
 #include <QSet>
 
 #include "accessible_board.h"
-#include "card_speech.h"
+#include "card_status.h"
 #include "fonts.h"
 #include "game_window.h"
 #include "instructions_window.h"
 #include "label_box.h"
 #include "menu_window.h"
 #include "program.h"
+#include "qt_values.h"
 
 using pamuroko::ui::testing::Game;
 using pamuroko::ui::testing::pressCard;
@@ -37,10 +38,10 @@ bool showing(QAccessibleInterface* told) {
   return !state.invisible && !state.offscreen;
 }
 QAccessibleInterface* cardOf(Game& game, int card) {
-  return accessibleItem(game.board(), game.window().cardItem(card));
+  return accessibleElement(game.board(), game.window().cardItem(card));
 }
 QAccessibleInterface* controlOf(Game& game, GameWindow::Control control) {
-  return accessibleItem(game.board(), game.window().controlItem(control));
+  return accessibleElement(game.board(), game.window().controlItem(control));
 }
 
 }  // namespace
@@ -51,34 +52,20 @@ class AccessibilityTest : public QObject {
  private slots:
   void initTestCase() { installFontSubstitutions(); }
 
-  void problemsAreSpokenWithPlainDigits_data() {
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("spoken");
-    QTest::newRow("two digits") << QStringLiteral("１２÷３") << QStringLiteral("12 わる 3");
-    QTest::newRow("one digit after an ideographic space")
-        << QStringLiteral("\u3000８÷４") << QStringLiteral("8 わる 4");
-    QTest::newRow("no problem yet") << QString() << QString();
-  }
-  void problemsAreSpokenWithPlainDigits() {
-    QFETCH(QString, caption);
-    QFETCH(QString, spoken);
-    QCOMPARE(spokenProblem(caption), spoken);
-  }
-
   void cardsAreButtonsNamedByTheirCaptions() {
     Game game;
     for (int i : {0, 8, 21, 57, 63}) {
       QCOMPARE(cardOf(game, i)->role(), QAccessible::Button);
-      QCOMPARE(cardOf(game, i)->text(QAccessible::Name), spokenProblem(game.card(i).caption));
+      QCOMPARE(cardOf(game, i)->text(QAccessible::Name), toQString(spokenProblem(game.card(i).caption)));
       QVERIFY(cardOf(game, i)->text(QAccessible::Name).contains(QStringLiteral(" わる ")));
     }
     // The next game deals other problems; the names follow.
-    const QString before = game.card(57).caption;
+    const Text before = game.card(57).caption;
     QVERIFY(pressControl(game, GameWindow::lblmoto));
     game.shell.menuWindow()->game()->trigger();  // every draw 0: another deal
     QVERIFY(game.card(57).caption != before);
     for (int i = 0; i < cardCount; ++i)
-      QCOMPARE(cardOf(game, i)->text(QAccessible::Name), spokenProblem(game.card(i).caption));
+      QCOMPARE(cardOf(game, i)->text(QAccessible::Name), toQString(spokenProblem(game.card(i).caption)));
   }
 
   void descriptionsSayWhetherACardCanBeTaken() {
@@ -121,7 +108,7 @@ class AccessibilityTest : public QObject {
     int told = 0;
     for (int i = 0; i < cardCount; ++i) {
       if (i == a || i == b) continue;
-      QCOMPARE(cardOf(game, i)->text(QAccessible::Description), cardStatus(game.state(), i));
+      QCOMPARE(cardOf(game, i)->text(QAccessible::Description), toQString(spokenStatus(cardStatus(game.state(), i))));
       if (takeable(game.state().flags, i) && !takeable(before.flags, i)) ++told;
     }
     QVERIFY(told > 0);

@@ -20,6 +20,7 @@
 #include "label_box.h"
 #include "menu_window.h"
 #include "program.h"
+#include "qt_values.h"
 
 using pamuroko::ui::testing::Game;
 using pamuroko::ui::testing::pressControl;
@@ -65,8 +66,9 @@ Pictures picturesOfAGame() {
     QImage image(place.size(), QImage::Format_RGB32);
     QPainter painter(&image);
     painter.translate(-place.topLeft());
-    const BoardItem& item = game.card(card);
-    paintLabel(painter, place, item.look, board.scale().borderPixels(), board.captionOf(game.window().cardItem(card)));
+    const Element& item = game.card(card);
+    paintLabel(painter, place, lookOf(item), board.scale().borderPixels(),
+               board.captionOf(game.window().cardItem(card)));
     painter.end();
     pictures.cards.push_back(image);
   }
@@ -103,10 +105,11 @@ class FontFallbackTest : public QObject {
       emit game.board().pressed(game.window().cardItem(card), 1);
       break;
     }
-    QStringList shown{game.control(GameWindow::lbltyuui).caption, QStringLiteral("0123456789:"),
-                      game.control(GameWindow::label1).caption, game.control(GameWindow::lblmoto).caption};
+    QStringList shown{toQString(game.control(GameWindow::lbltyuui).caption), QStringLiteral("0123456789:"),
+                      toQString(game.control(GameWindow::label1).caption),
+                      toQString(game.control(GameWindow::lblmoto).caption)};
     QVERIFY(!shown.first().isEmpty());
-    for (int card = 0; card < cardCount; ++card) shown << game.card(card).caption;
+    for (int card = 0; card < cardCount; ++card) shown << toQString(game.card(card).caption);
     const InstructionsWindow& instructions = instructionsAfter(game);
     shown << instructions.command1()->text().remove(u'&');
     for (const QAction* item : game.shell.menuWindow()->menuBar()->actions()) shown << item->text().remove(u'&');
@@ -121,9 +124,9 @@ class FontFallbackTest : public QObject {
     Game game;
     for (int card = 0; card < cardCount; ++card) {
       const QRect inside =
-          insideBorder(game.cardPlace(card), game.card(card).look, game.board().scale().borderPixels());
+          insideBorder(game.cardPlace(card), lookOf(game.card(card)), game.board().scale().borderPixels());
       const QRect ink = game.board().captionOf(game.window().cardItem(card)).ink().translated(inside.topLeft());
-      QVERIFY2(inside.contains(ink), qPrintable(game.card(card).caption));
+      QVERIFY2(inside.contains(ink), qPrintable(toQString(game.card(card).caption)));
     }
     const LabelBox* lbl1 = instructionsAfter(game).lbl1();
     QCOMPARE(lbl1->captionLines(), 20);

@@ -2,11 +2,13 @@
 // a whole game, the return and what a stopwatch tick repaints.
 #include "game_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QImage>
 #include <QWindow>
 #include <vector>
 
+#include "accessible_board.h"
 #include "clearing_pairs.h"
 #include "clock_face.h"
 #include "fonts.h"
@@ -14,6 +16,7 @@
 #include "menu_window.h"
 #include "problems.h"
 #include "program.h"
+#include "qt_values.h"
 
 using pamuroko::ui::testing::changedOnlyWithin;
 using pamuroko::ui::testing::Game;
@@ -37,9 +40,9 @@ struct Position {
 
 Position positionOf(Game& game, int card) {
   Position position{game.window().cardItem(card), -1, -1};
-  const auto& items = game.board().items();
+  const auto& items = game.board().elements();
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i].kind != BoardItem::Kind::shadow || items[i].id != card) continue;
+    if (items[i].kind != ElementKind::shadow || items[i].card != card) continue;
     // The bottom shadow is the wider one.
     if (items[i].box.width == layout::cardWidth)
       position.bottom = static_cast<int>(i);
@@ -56,16 +59,9 @@ QImage clockPicture(Game& game) {
 
 // A press on the card as assistive technology asks for one, wherever it lies.
 void pressByAction(Game& game, int card) {
-  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&game.board());
-  for (int i = 0; i < board->childCount(); ++i) {
-    QAccessibleInterface* child = board->child(i);
-    if (child->rect() != QRect(game.board().mapToGlobal(game.cardPlace(card).topLeft()), game.cardPlace(card).size()) ||
-        child->role() != QAccessible::Button)
-      continue;
-    child->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    return;
-  }
-  QFAIL("no such card");
+  accessibleElement(game.board(), game.window().cardItem(card))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
 }
 
 }  // namespace
@@ -86,7 +82,7 @@ class GameWindowTest : public QObject {
     QCOMPARE(game.cardPlace(1).y() - game.cardPlace(2).y(), -49);  // rows 735 apart
     QCOMPARE(game.place(game.window().controlItem(GameWindow::pictokei)), QRect(7, 112, 120, 120));
     QVERIFY(!game.control(GameWindow::lbltyuui).drawn);
-    QVERIFY(game.control(GameWindow::lbltime).caption.isEmpty());
+    QVERIFY(game.control(GameWindow::lbltime).caption.empty());
 
     // Card 0 lies under its own shadows, the bottom one uppermost; every other
     // card over its right shadow, over its bottom shadow.
@@ -103,7 +99,7 @@ class GameWindowTest : public QObject {
 
     // A press reaches the card below a shadow: kage2(57) lies over card 50,
     // and a press on card 0's last row, under its bottom shadow, takes card 0.
-    QCOMPARE(board.itemAt({501, 46}), game.window().cardItem(50));
+    QCOMPARE(board.elementAt({501, 46}), game.window().cardItem(50));
     GameWindow& w = game.window();
     QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, board.mapTo(&w, QPoint(60, 406)));
     QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, board.mapTo(&w, QPoint(60, 406)));
@@ -133,7 +129,7 @@ class GameWindowTest : public QObject {
   void pressOnABlockedCardBlinksTheWarningAway() {
     Game game;
     pressByAction(game, 8);  // blocked on both sides, out of sight
-    QCOMPARE(game.control(GameWindow::lbltyuui).caption, QStringLiteral("そのカードはえらべません"));
+    QCOMPARE(toQString(game.control(GameWindow::lbltyuui).caption), QStringLiteral("そのカードはえらべません"));
     QVERIFY(game.shell.timer2().isActive());
     QVERIFY(!game.control(GameWindow::lbltyuui).drawn);
     QVERIFY(!game.shell.timer1().isActive());
@@ -152,8 +148,8 @@ class GameWindowTest : public QObject {
     const int warning = game.window().controlItem(GameWindow::lbltyuui);
     const CaptionLayout& caption = game.board().captionOf(warning);
     QCOMPARE(caption.lines(), 2);
-    const QRect inside =
-        insideBorder(game.place(warning), game.control(GameWindow::lbltyuui).look, game.board().scale().borderPixels());
+    const QRect inside = insideBorder(game.place(warning), lookOf(game.control(GameWindow::lbltyuui)),
+                                      game.board().scale().borderPixels());
     QVERIFY(inside.contains(caption.ink().translated(inside.topLeft())));
   }
 
@@ -168,8 +164,8 @@ class GameWindowTest : public QObject {
       QVERIFY(pressCard(game, a));
       QVERIFY(pressCard(game, b));
       QVERIFY(game.shell.timer1().isActive());
-      QVERIFY(!game.board().items()[static_cast<std::size_t>(positionOf(game, a).bottom)].drawn);
-      QVERIFY(!game.board().items()[static_cast<std::size_t>(positionOf(game, b).right)].drawn);
+      QVERIFY(!game.board().elements()[static_cast<std::size_t>(positionOf(game, a).bottom)].drawn);
+      QVERIFY(!game.board().elements()[static_cast<std::size_t>(positionOf(game, b).right)].drawn);
       int ticks = 0;
       while (game.shell.timer1().isActive() && ticks < 10) {
         game.shell.timer1Tick();
@@ -182,7 +178,7 @@ class GameWindowTest : public QObject {
     }
     QCOMPARE(game.state().kesimaisuu, 64);
     QVERIFY(!game.shell.timer3().isActive());
-    QCOMPARE(game.control(GameWindow::lbltime).caption, QStringLiteral("01:36"));  // 32 pairs, 3 s each
+    QCOMPARE(toQString(game.control(GameWindow::lbltime).caption), QStringLiteral("01:36"));  // 32 pairs, 3 s each
   }
 
   void returnLaysTheBoardOutAgain() {
@@ -197,7 +193,8 @@ class GameWindowTest : public QObject {
     QVERIFY(game.shell.menuWindow()->isVisible());
     for (int i = 0; i < cardCount; ++i) {
       const Position p = positionOf(game, i);
-      for (int item : {p.card, p.bottom, p.right}) QVERIFY(game.board().items()[static_cast<std::size_t>(item)].drawn);
+      for (int item : {p.card, p.bottom, p.right})
+        QVERIFY(game.board().elements()[static_cast<std::size_t>(item)].drawn);
       QCOMPARE(game.place(p.bottom).y(), game.cardPlace(i).y() + 50);
       QCOMPARE(game.place(p.right).y(), game.cardPlace(i).y());
     }
@@ -235,7 +232,7 @@ class GameWindowTest : public QObject {
     QVERIFY((repainted - stopwatchArea(game)).isEmpty());
     QVERIFY(onScreen(w) != before);
     QVERIFY(changedOnlyWithin(game, before, onScreen(w), stopwatchArea(game)));
-    QCOMPARE(game.control(GameWindow::lbltime).caption, QStringLiteral("00:01"));
+    QCOMPARE(toQString(game.control(GameWindow::lbltime).caption), QStringLiteral("00:01"));
     QVERIFY(handShows());
     // The next ticks of the same second draw what is already there.
     const QImage drawn = clockPicture(game);

@@ -11,6 +11,7 @@
 #include "keyboard_focus.h"
 #include "menu_window.h"
 #include "program.h"
+#include "qt_values.h"
 
 using pamuroko::ui::testing::changedOnlyWithin;
 using pamuroko::ui::testing::Game;
@@ -31,15 +32,15 @@ void type(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::No
 }
 
 int focusedCard(Game& game) {
-  const int item = game.board().focusedItem();
+  const int item = game.board().focusedElement();
   if (item < 0) return -1;
-  const BoardItem& it = game.board().items()[static_cast<std::size_t>(item)];
-  return it.kind == BoardItem::Kind::card ? it.id : -1;
+  const Element& it = game.board().elements()[static_cast<std::size_t>(item)];
+  return it.kind == ElementKind::card ? it.card : -1;
 }
 bool focusedOn(Game& game, GameWindow::Control control) {
-  return game.board().focusedItem() == game.window().controlItem(control);
+  return game.board().focusedElement() == game.window().controlItem(control);
 }
-bool cardShowing(Game& game, int card) { return game.card(card).shown; }
+bool cardShowing(Game& game, int card) { return game.card(card).accessible.inTree; }
 
 // Tabs on until the card has the focus; false when a round does not reach
 // it, or when Tab stops on a card out of sight.
@@ -129,9 +130,12 @@ class KeyboardTest : public QObject {
     QVERIFY(tabTo(game, 46));
     type(w, Qt::Key_Enter);
     QVERIFY(game.state().timer1Enabled);
-    // The focused card flew: the focus went to the card that took its place.
-    QCOMPARE(focusedCard(game), *cardReplacing(game.state(), 46));
-    QVERIFY(cardShowing(game, focusedCard(game)));
+    // The focused card flew: the focus went to the card that lay under it,
+    // which shows once the pair has flown off.
+    QCOMPARE(focusedCard(game), 32);
+    while (game.state().timer1Enabled) game.shell.timer1Tick();
+    QCOMPARE(focusedCard(game), 32);
+    QVERIFY(cardShowing(game, 32));
   }
 
   void aKeyHeldDownPressesOnce() {
@@ -148,7 +152,7 @@ class KeyboardTest : public QObject {
     type(w, Qt::Key_Home);
     type(w, Qt::Key_Space);
     QCOMPARE(game.state().joutai, Joutai::waitingForSecond);
-    game.board().focusItem(w.controlItem(GameWindow::label1));
+    emit w.focusChanged({{FocusHolder::label1, -1}, true});
     type(w, Qt::Key_Space);  // "とりけし"
     QCOMPARE(game.state().joutai, Joutai::waitingForFirst);
     type(w, Qt::Key_Tab);
@@ -214,13 +218,12 @@ class KeyboardTest : public QObject {
     Game game;
     const int item = game.window().controlItem(static_cast<GameWindow::Control>(control));
     const QImage unfocused = pictureOf(game);
-    game.board().focusItem(item);
-    type(game.window(), Qt::Key_Home);  // the keyboard in use, the focus on a card
-    game.board().focusItem(item);
+    const FocusTarget target{control == GameWindow::label1 ? FocusHolder::label1 : FocusHolder::lblmoto, -1};
+    emit game.window().focusChanged({target, true});
     const QImage focused = pictureOf(game);
     const QRect box = game.place(item);
     QVERIFY(game.board().ring().contains(box));
-    const QColor background = game.board().items()[static_cast<std::size_t>(item)].look.background;
+    const QColor background = toQColor(game.board().elements()[static_cast<std::size_t>(item)].fill);
     int ink = 0;
     const int border = game.board().scale().borderPixels();
     for (int y = box.top() + border; y <= box.bottom() - border; ++y)

@@ -76,7 +76,7 @@ class NavigationTest : public QObject {
     QVERIFY(!program.shell.menuWindow()->isVisible());
     QCOMPARE(game->windowTitle(), QStringLiteral("ぱむろこゲーム"));
     QCOMPARE(game->size(), QSize(549, 435));
-    QVERIFY(!game->board()->items()[0].caption.isEmpty());  // the start dealt the cards
+    QVERIFY(!game->board()->elements()[0].caption.empty());  // the start dealt the cards
     QVERIFY(program.shell.timer3().isActive());
 
     clickBack(*game);

@@ -47,9 +47,9 @@ struct Game : Program {
   GameWindow& window() { return *shell.gameWindow(); }
   Board& board() { return *window().board(); }
   const Form1State& state() { return shell.app().form1().state(); }
-  const BoardItem& card(int index) { return board().items()[static_cast<std::size_t>(window().cardItem(index))]; }
-  const BoardItem& control(GameWindow::Control control) {
-    return board().items()[static_cast<std::size_t>(window().controlItem(control))];
+  const Element& card(int index) { return board().elements()[static_cast<std::size_t>(window().cardItem(index))]; }
+  const Element& control(GameWindow::Control control) {
+    return board().elements()[static_cast<std::size_t>(window().controlItem(control))];
   }
   QRect place(int item) { return board().place(item); }
   QRect cardPlace(int index) { return place(window().cardItem(index)); }
@@ -57,7 +57,7 @@ struct Game : Program {
 
 // The part of an item that no drawn item above it covers, in the board's pixels.
 inline QRegion visiblePart(const Board& board, int item) {
-  const auto& items = board.items();
+  const auto& items = board.elements();
   if (!items[static_cast<std::size_t>(item)].drawn) return {};
   QRegion part(board.place(item));
   for (std::size_t above = static_cast<std::size_t>(item) + 1; above < items.size(); ++above)

@@ -38,9 +38,9 @@ constexpr double allowedShare = 0.012;
 // The place of a card's right shadow and of its bottom one.
 std::pair<QRect, QRect> shadowsOf(Game& game, int card) {
   std::pair<QRect, QRect> places;
-  const auto& items = game.board().items();
+  const auto& items = game.board().elements();
   for (std::size_t i = 0; i < items.size(); ++i)
-    if (items[i].kind == BoardItem::Kind::shadow && items[i].id == card)
+    if (items[i].kind == ElementKind::shadow && items[i].card == card)
       (items[i].box.width == layout::cardWidth ? places.second : places.first) = game.place(static_cast<int>(i));
   return places;
 }
@@ -142,7 +142,7 @@ class ScalingTest : public QObject {
         QVERIFY(covered(game.state().flags, i));  // wholly under the cards above
         continue;
       }
-      QCOMPARE(game.board().itemAt(centreOfLargest(part)), w.cardItem(i));
+      QCOMPARE(game.board().elementAt(centreOfLargest(part)), w.cardItem(i));
       const QPoint centre = game.board().mapTo(&w, centreOfLargest(part));
       if (!takeable(game.state().flags, i)) continue;
       ++takeableCards;

@@ -7,6 +7,7 @@
 #include "fonts.h"
 #include "game_window.h"
 #include "program.h"
+#include "qt_values.h"
 
 using pamuroko::ui::testing::Game;
 using pamuroko::ui::testing::onScreen;
@@ -36,7 +37,7 @@ class StopwatchScreenTest : public QObject {
     QCOMPARE(onScreen(w), repainted(w));
     for (int second = 1; second <= 130; ++second) {
       game.clock.advance(second == 100 ? 7 * 60 + 13 : 1);
-      const QString time = game.control(GameWindow::lbltime).caption;
+      const QString time = toQString(game.control(GameWindow::lbltime).caption);
       if (!(repaintedByTick(game) - stopwatchArea(game)).isEmpty())
         QFAIL(qPrintable(time + QStringLiteral(" repainted more than the stopwatch")));
       if (onScreen(w) != repainted(w)) QFAIL(qPrintable(time + QStringLiteral(" differs from a repaint")));
@@ -54,7 +55,7 @@ class StopwatchScreenTest : public QObject {
     }
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCOMPARE(game.control(GameWindow::lbltime).caption, QStringLiteral("00:03"));
+    QCOMPARE(toQString(game.control(GameWindow::lbltime).caption), QStringLiteral("00:03"));
     game.clock.advance(1);
     game.shell.timer3Tick();
     QCOMPARE(onScreen(w), repainted(w));

@@ -17,7 +17,6 @@
 #include "instructions_window.h"
 #include "layout.h"
 #include "menu_window.h"
-#include "qt_values.h"
 
 namespace pamuroko::ui::clicks {
 
@@ -153,10 +152,10 @@ ev::Event WidgetRun::gameEventOf(const WidgetEvent& e) const {
       if (e.window == Window::game) {
         const GameWindow* game = shell_.gameWindow();
         const Board& board = *game->board();
-        const int item = hit == &board ? board.itemAt(board.mapFrom(game, e.at)) : -1;
+        const int item = hit == &board ? board.elementAt(board.mapFrom(game, e.at)) : -1;
         if (item < 0) return nothing;
-        const BoardItem& it = board.items()[at(item)];
-        if (it.kind == BoardItem::Kind::card) return ev::press(it.id, gameButton(e.button));
+        const Element& it = board.elements()[at(item)];
+        if (it.kind == ElementKind::card) return ev::press(it.card, gameButton(e.button));
         if (e.button != 1) return nothing;
         if (item == game->controlItem(GameWindow::label1)) return ev::simple(Kind::label1);
         if (item == game->controlItem(GameWindow::lblmoto)) return ev::simple(Kind::lblmoto);
@@ -240,7 +239,7 @@ std::optional<std::string> WidgetRun::windowsAgainstState() const {
 
   const Board& board = *game->board();
   const TwipScale& scale = board.scale();
-  const auto item = [&](int index) -> const BoardItem& { return board.items()[at(index)]; };
+  const auto item = [&](int index) -> const Element& { return board.elements()[at(index)]; };
   const auto shows = [&](int index, const Rect& box, bool visible) {
     return item(index).drawn == visible && item(index).box == box && board.place(index) == scale.rect(box);
   };
@@ -249,14 +248,13 @@ std::optional<std::string> WidgetRun::windowsAgainstState() const {
     const int shown = game->cardItem(k);
     if (!shows(shown, Rect{layout::cardLeft(k), card.top, layout::cardWidth, card.height}, card.visible))
       return mismatch("place or visibility", k);
-    if (item(shown).caption != toQString(card.caption)) return mismatch("caption", k);
-    if (item(shown).look.background != toQColor(card.background) || item(shown).look.text != toQColor(card.textColour))
-      return mismatch("colours", k);
+    if (item(shown).caption != card.caption) return mismatch("caption", k);
+    if (item(shown).fill != card.background || item(shown).textColour != card.textColour) return mismatch("colours", k);
   }
-  for (std::size_t i = 0; i < board.items().size(); ++i) {
-    const BoardItem& shadow = board.items()[i];
-    if (shadow.kind != BoardItem::Kind::shadow) continue;
-    const int k = shadow.id;
+  for (std::size_t i = 0; i < board.elements().size(); ++i) {
+    const Element& shadow = board.elements()[i];
+    if (shadow.kind != ElementKind::shadow) continue;
+    const int k = shadow.card;
     const bool bottom = shadow.box.width == layout::cardWidth;
     const Shadow& state = bottom ? s.kage1[at(k)] : s.kage2[at(k)];
     const Rect box =
@@ -264,10 +262,9 @@ std::optional<std::string> WidgetRun::windowsAgainstState() const {
                : Rect{layout::rightShadowLeft(k), state.top, layout::rightShadowWidth, layout::rightShadowHeight};
     if (!shows(static_cast<int>(i), box, state.visible)) return mismatch(bottom ? "bottom shadow" : "right shadow", k);
   }
-  const BoardItem& warning = item(game->controlItem(GameWindow::lbltyuui));
-  if (warning.drawn != s.lbltyuui.visible || warning.caption != toQString(s.lbltyuui.caption))
-    return mismatch("the warning");
-  if (item(game->controlItem(GameWindow::lbltime)).caption != toQString(s.lbltime.caption)) return mismatch("the time");
+  const Element& warning = item(game->controlItem(GameWindow::lbltyuui));
+  if (warning.drawn != s.lbltyuui.visible || warning.caption != s.lbltyuui.caption) return mismatch("the warning");
+  if (item(game->controlItem(GameWindow::lbltime)).caption != s.lbltime.caption) return mismatch("the time");
   if (item(game->controlItem(GameWindow::pictokei)).drawn != s.pictokeiVisible) return mismatch("the clock box");
   return std::nullopt;
 }
@@ -282,8 +279,8 @@ WidgetEvent WidgetRun::clickOnItem(int item, int button) {
   const Board& board = *shell_.gameWindow()->board();
   // Where the item can be seen, else its middle, whatever lies over it.
   QRegion part(board.place(item));
-  for (std::size_t above = at(item) + 1; above < board.items().size(); ++above)
-    if (board.items()[above].drawn) part -= board.place(static_cast<int>(above));
+  for (std::size_t above = at(item) + 1; above < board.elements().size(); ++above)
+    if (board.elements()[above].drawn) part -= board.place(static_cast<int>(above));
   QRect largest = board.place(item);
   if (!part.isEmpty()) {
     largest = QRect();

@@ -55,17 +55,16 @@ export async function tickUntilStopped(page, name, limit = 100) {
   }, { name, limit });
 }
 
-// Everything the page shows of the game window against the core's state:
-// texts, colours, places at the window's scale, visibility and names. The
-// list of what differs; empty when the page shows exactly the core's state.
+// Everything the page shows of the game window against the core's state
+// and its scene: texts, colours, places at the window's scale, visibility,
+// names and descriptions. The list of what differs; empty when the page
+// shows exactly what the core holds.
 export async function differencesFromCore(page) {
   return page.evaluate(() => {
     const state = window.__pamuroko.state();
-    const scale = window.__pamuroko.scale();
-    const layout = window.__pamuroko.layout();
+    const scene = window.__pamuroko.scene();
     const differences = [];
     const rgb = (bgr) => `rgb(${bgr & 0xff}, ${(bgr >> 8) & 0xff}, ${(bgr >> 16) & 0xff})`;
-    const px = (twips) => Math.round(twips * scale.k) / scale.dpr;
     const expect = (what, shown, wanted) => {
       const same = typeof wanted === 'number' ? Math.abs(shown - wanted) < 0.01 : shown === wanted;
       if (!same) differences.push(`${what}: ${shown} != ${wanted}`);
@@ -74,22 +73,31 @@ export async function differencesFromCore(page) {
     for (const [id, visible] of Object.entries(windows)) {
       const element = document.getElementById(id);
       expect(`${id} visible`, element ? !element.hidden : false, visible);
+      expect(`${id} in the scene`, scene.windows[id].shown, visible);
     }
     if (!document.getElementById('form1')) return differences;
+    const scale = window.__pamuroko.scale();
+    const px = (twips) => Math.round(twips * scale.k) / scale.dpr;
+    const elements = scene.windows.form1.elements;
+    const cards = elements.filter((e) => e.kind === 'card');
     state.lbl5.forEach((card, i) => {
       const element = document.querySelector(`[data-card="${i}"]`);
+      const e = cards[i];
+      expect(`card ${i} in the scene`, e.card, i);
       expect(`card ${i} text`, element.textContent, card.caption);
       expect(`card ${i} background`, element.style.backgroundColor, rgb(card.background));
       expect(`card ${i} colour`, element.style.color, rgb(card.textColour));
       expect(`card ${i} visible`, !element.hidden, card.visible);
       expect(`card ${i} top`, parseFloat(element.style.top), px(card.top));
       expect(`card ${i} height`, parseFloat(element.style.height), px(card.top + card.height) - px(card.top));
-      expect(`card ${i} left`, parseFloat(element.style.left), px(layout.cardLeft[i]));
+      expect(`card ${i} left`, parseFloat(element.style.left), px(e.left));
+      expect(`card ${i} name`, element.getAttribute('aria-label'), e.name);
+      expect(`card ${i} description`, element.getAttribute('aria-description'), e.description);
+      expect(`card ${i} in the tree`, element.getAttribute('aria-hidden') !== 'true', e.inTree);
     });
     for (const [kind, list] of [['bottom', state.kage1], ['right', state.kage2]]) {
-      const elements = document.querySelectorAll(`.shadow.${kind}`);
       list.forEach((shadow, i) => {
-        const element = [...elements].find((e) => e === window.__pamuroko.shadowElement(kind, i));
+        const element = window.__pamuroko.shadowElement(kind, i);
         expect(`${kind} shadow ${i} visible`, !element.hidden, shadow.visible);
         expect(`${kind} shadow ${i} top`, parseFloat(element.style.top), px(shadow.top));
       });

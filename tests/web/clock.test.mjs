@@ -120,6 +120,6 @@ test('a stopwatch tick touches the clock box and the time label, nothing else', 
     for (const r of records) seen.add(`${(r.target.id || r.target.parentElement?.id) ?? '?'} ${r.type} ${r.attributeName ?? ''}`.trim());
     return [...seen].sort();
   });
-  assert.deepEqual(touched, ['lbltime childList', 'pictokei attributes aria-label']);
+  assert.deepEqual(touched, ['lbltime characterData', 'pictokei attributes aria-label']);
   await context.close();
 });

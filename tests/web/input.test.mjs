@@ -14,34 +14,20 @@ const screens = [
   { name: 'desktop at ratio 2', viewport: { width: 1280, height: 800 }, deviceScaleFactor: 2 },
 ];
 
-// What lies on top at each point of a grid over the board, by the layout's
-// stacking order and by the browser's hit test.
+// What lies on top at each point of a grid over the board, by the scene's
+// stacking order and boxes and by the browser's hit test.
 function topmostMismatches() {
-  const state = window.__pamuroko.state();
-  const layout = window.__pamuroko.layout();
+  const elements = window.__pamuroko.scene().windows.form1.elements
+    .filter((e) => (e.kind === 'card' || e.kind === 'shadow') && e.drawn);
   const board = document.querySelector('#form1 .board').getBoundingClientRect();
   const perTwip = window.__pamuroko.scale().k / devicePixelRatio;
   const inside = (r, x, y) => x > r.left && x < r.left + r.width && y > r.top && y < r.top + r.height;
-  const card = (i) => ({ left: layout.cardLeft[i], top: state.lbl5[i].top, width: layout.cardWidth,
-    height: state.lbl5[i].height });
-  const bottom = (i) => ({ left: layout.cardLeft[i], top: state.kage1[i].top, width: layout.cardWidth,
-    height: layout.bottomShadowHeight });
-  const right = (i) => ({ left: layout.rightShadowLeft[i], top: state.kage2[i].top, width: layout.rightShadowWidth,
-    height: layout.rightShadowHeight });
   const topmost = (x, y) => {
-    const layers = [];
-    for (let i = 63; i >= 1; --i)
-      layers.push([`card ${i}`, state.lbl5[i].visible, card(i)], ['shadow', state.kage2[i].visible, right(i)],
-        ['shadow', state.kage1[i].visible, bottom(i)]);
-    layers.push(['shadow', state.kage1[0].visible, bottom(0)], ['shadow', state.kage2[0].visible, right(0)],
-      [`card 0`, state.lbl5[0].visible, card(0)]);
-    for (const [name, visible, rect] of layers) if (visible && inside(rect, x, y)) return name;
+    for (let i = elements.length - 1; i >= 0; --i)
+      if (inside(elements[i], x, y)) return elements[i].kind === 'card' ? `card ${elements[i].card}` : 'shadow';
     return 'board';
   };
-  const rects = [];
-  for (let i = 0; i < 64; ++i)
-    for (const [visible, rect] of [[state.lbl5[i].visible, card(i)], [state.kage1[i].visible, bottom(i)],
-      [state.kage2[i].visible, right(i)]]) if (visible) rects.push(rect);
+  const rects = elements;
   // The hit test works in whole CSS pixels: points within two of an edge
   // may go either way.
   const margin = 2 / perTwip;
@@ -163,8 +149,9 @@ test('the keyboard walks the cards on the board in reading order, presses, and c
   for (const card of cards) assert.equal(state.lbl5[card].onBoard, true);
   // Reading order: the layout's rows from the top, whatever the tier, and
   // within a row from left to right.
-  const layout = await hooks(page, 'layout');
-  const order = cards.map((card) => ((card + 6) % 7) * 10000 + layout.cardLeft[card]);
+  const scene = await hooks(page, 'scene');
+  const left = (card) => scene.windows.form1.elements.find((e) => e.kind === 'card' && e.card === card).left;
+  const order = cards.map((card) => ((card + 6) % 7) * 10000 + left(card));
   assert.deepEqual([...order].sort((a, b) => a - b), order);
   await page.keyboard.press('Tab');
   assert.equal(await focused(), cards[0]);

@@ -1,0 +1,180 @@
+#pragma once
+
+// Every list the page and the core share, written once. The binding writes
+// its records by these lists, and web/interface_gen.cpp prints the page's
+// side of them (web/interface.js at build time), so the two cannot differ.
+
+#include <cstddef>
+
+#include "scene.h"
+
+namespace pamuroko::web {
+
+// The events the page forwards.
+#define PAMUROKO_EVENTS(X)                                                      \
+  X(none)                                                                       \
+  X(mnuasobikataClick)                                                          \
+  X(mnugameClick)                                                               \
+  X(mnuendClick)                                                                \
+  X(lblmotoClick)                                                               \
+  X(command1Click)                                                              \
+  X(lbl5MouseDown)                                                              \
+  X(label1Click)                                                                \
+  X(timer1Tick)                                                                 \
+  X(timer2Tick)                                                                 \
+  X(timer3Tick)                                                                 \
+  X(pictokeiPaint)                                                              \
+  X(focusKey)     /* index: a FocusKey */                                       \
+  X(focusTaken)   /* index: a FocusHolder, button: the card; a click gave it */ \
+  X(keyboardUsed) /* a key of the game's, the ring shows */                     \
+  X(pointerDown)  /* a press of the mouse or a touch, the ring goes */
+
+#define PAMUROKO_NAME(name) name,
+enum class Event { PAMUROKO_EVENTS(PAMUROKO_NAME) };
+
+// The scene's enumerations, by name in the order of their values.
+#define PAMUROKO_ELEMENT_KINDS(X) X(card) X(shadow) X(label) X(button) X(clockBox) X(menuItem)
+#define PAMUROKO_ROLES(X) X(none) X(button) X(text) X(clock) X(menuItem)
+#define PAMUROKO_ALIGNMENTS(X) X(left) X(centre)
+#define PAMUROKO_FACES(X) X(gothic) X(mincho)
+#define PAMUROKO_FOCUS_HOLDERS(X) X(window) X(card) X(label1) X(lblmoto)
+#define PAMUROKO_FOCUS_KEYS(X) X(tab) X(backTab) X(left) X(right) X(up) X(down) X(home) X(end)
+#define PAMUROKO_WINDOW_IDS(X) X(main) X(form1) X(form2)
+#define PAMUROKO_CARD_STATUSES(X) X(takeable) X(chosen) X(flying) X(gone) X(covered) X(blockedOnBothSides)
+#define PAMUROKO_ENUMS(E)                \
+  E(ElementKind, PAMUROKO_ELEMENT_KINDS) \
+  E(Role, PAMUROKO_ROLES)                \
+  E(Alignment, PAMUROKO_ALIGNMENTS)      \
+  E(Face, PAMUROKO_FACES)                \
+  E(FocusHolder, PAMUROKO_FOCUS_HOLDERS) \
+  E(FocusKey, PAMUROKO_FOCUS_KEYS)       \
+  E(WindowId, PAMUROKO_WINDOW_IDS)       \
+  E(CardStatus, PAMUROKO_CARD_STATUSES)
+
+// What a block of records after an event holds, each record its tag first.
+#define PAMUROKO_RECORDS(X) \
+  X(end)                    \
+  X(element)                \
+  X(window)                 \
+  X(warning)                \
+  X(focus)                  \
+  X(timers)                 \
+  X(ended)                  \
+  X(clockPainted)
+enum class Record { PAMUROKO_RECORDS(PAMUROKO_NAME) };
+#undef PAMUROKO_NAME
+
+// The fields of each record after its tag: name, kind, value. A kind is
+// number, flag, text (its length, then its UTF-16 units), points (times
+// 100), moves (a FocusHolder and a card for each FocusKey) or the name of
+// one of the enumerations above.
+#define PAMUROKO_ELEMENT_FIELDS(X, w, i, e)      \
+  X(window, WindowId, w)                         \
+  X(index, number, i)                            \
+  X(kind, ElementKind, e.kind)                   \
+  X(card, number, e.card)                        \
+  X(left, number, e.box.left)                    \
+  X(top, number, e.box.top)                      \
+  X(width, number, e.box.width)                  \
+  X(height, number, e.box.height)                \
+  X(fill, number, e.fill)                        \
+  X(filled, flag, e.filled)                      \
+  X(textColour, number, e.textColour)            \
+  X(bordered, flag, e.bordered)                  \
+  X(alignment, Alignment, e.alignment)           \
+  X(wraps, flag, e.wraps)                        \
+  X(face, Face, e.font.face)                     \
+  X(points, points, e.font.points)               \
+  X(italic, flag, e.font.italic)                 \
+  X(bold, flag, e.font.bold)                     \
+  X(drawn, flag, e.drawn)                        \
+  X(role, Role, e.accessible.role)               \
+  X(inTree, flag, e.accessible.inTree)           \
+  X(focusable, flag, e.accessible.focusable)     \
+  X(caption, text, e.caption)                    \
+  X(name, text, e.accessible.name)               \
+  X(description, text, e.accessible.description) \
+  X(value, text, e.accessible.value)
+
+#define PAMUROKO_WINDOW_FIELDS(X, w, s)     \
+  X(window, WindowId, w)                    \
+  X(caption, text, s.caption)               \
+  X(left, number, s.frame.left)             \
+  X(top, number, s.frame.top)               \
+  X(width, number, s.frame.width)           \
+  X(height, number, s.frame.height)         \
+  X(background, number, s.background)       \
+  X(menuBarHeight, number, s.menuBarHeight) \
+  X(shown, flag, s.shown)
+
+#define PAMUROKO_WARNING_FIELDS(X, a) \
+  X(spoken, flag, a.spoken)           \
+  X(text, text, a.text)
+
+#define PAMUROKO_FOCUS_FIELDS(X, f)             \
+  X(holder, FocusHolder, f.focus.target.holder) \
+  X(card, number, f.focus.target.card)          \
+  X(keyboardInUse, flag, f.focus.keyboardInUse) \
+  X(ringShown, flag, f.ringShown)               \
+  X(element, number, f.element)                 \
+  X(left, number, f.ring.left)                  \
+  X(top, number, f.ring.top)                    \
+  X(width, number, f.ring.width)                \
+  X(height, number, f.ring.height)              \
+  X(ringBand, number, f.ringBand)               \
+  X(ringAfter, number, f.ringAfter)             \
+  X(next, moves, f.next)
+
+#define PAMUROKO_TIMER_FIELDS(X, t)          \
+  X(timer1Interval, number, t[0].intervalMs) \
+  X(timer1, flag, t[0].enabled)              \
+  X(timer2Interval, number, t[1].intervalMs) \
+  X(timer2, flag, t[1].enabled)              \
+  X(timer3Interval, number, t[2].intervalMs) \
+  X(timer3, flag, t[2].enabled)
+
+#define PAMUROKO_ENDED_FIELDS(X, over) X(ended, flag, over)
+
+#define PAMUROKO_PAINTED_FIELDS(X, p) \
+  X(left, number, p.left)             \
+  X(top, number, p.top)               \
+  X(right, number, p.right)           \
+  X(bottom, number, p.bottom)
+
+// Where the elements stand in their windows' lists, by name, for the page
+// to know which element is which control.
+#define PAMUROKO_SLOTS(X)                 \
+  X(label1, elements::label1)             \
+  X(lbltyuui, elements::lbltyuui)         \
+  X(lblmoto, elements::lblmoto)           \
+  X(lbltime, elements::lbltime)           \
+  X(pictokei, elements::pictokei)         \
+  X(form1Count, elements::form1Count)     \
+  X(mnuasobikata, elements::mnuasobikata) \
+  X(mnugame, elements::mnugame)           \
+  X(mnuend, elements::mnuend)             \
+  X(lbl1, elements::lbl1)                 \
+  X(command1, elements::command1)
+
+// The enumerations' values run from 0 in the order the lists give.
+template <typename Enum, std::size_t count>
+constexpr bool inOrder(const Enum (&values)[count]) {
+  for (std::size_t i = 0; i < count; ++i)
+    if (static_cast<std::size_t>(values[i]) != i) return false;
+  return true;
+}
+
+// Each list names every value of its enumeration, in order: a value
+// renamed or moved does not compile.
+#define PAMUROKO_ENUM_VALUE(name) Enum::name,
+#define PAMUROKO_ENUM_CHECK(Type, LIST)                              \
+  namespace check_##Type {                                           \
+    using Enum = ::pamuroko::Type;                                   \
+    inline constexpr Enum values[] = {LIST(PAMUROKO_ENUM_VALUE)};    \
+    static_assert(inOrder(values), #Type " is listed out of order"); \
+  }
+PAMUROKO_ENUMS(PAMUROKO_ENUM_CHECK)
+#undef PAMUROKO_ENUM_CHECK
+#undef PAMUROKO_ENUM_VALUE
+
+}  // namespace pamuroko::web

@@ -1,0 +1,207 @@
+// Prints the page's side of the lists in web/interface.h, run at build time:
+//   interface_gen js    the ES module web/interface.js
+//   interface_gen css   the menu window's size for the style sheet, before any script
+//   interface_gen menu  the menu window's markup, shown before the core loads
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "app.h"
+#include "interface.h"
+#include "null_canvas.h"
+#include "scene.h"
+
+namespace {
+
+using namespace pamuroko;
+
+class StillClock final : public LocalClock {
+ public:
+  DateTime now() override { return {}; }
+};
+
+class NoDraws final : public RandomSource {
+ public:
+  void reseed(DateTime) override {}
+  double next() override { return 0; }
+};
+
+std::string utf8(const Text& text) {
+  std::string out;
+  for (char16_t unit : text) {
+    const auto c = static_cast<unsigned>(unit);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+// The menu items' element ids in the page, in the order of the scene's.
+const char* const menuIds[elements::mainCount] = {"mnuasobikata", "mnugame", "mnuend"};
+
+// The scene of a program just started: the menu window as it first shows.
+const Scene& startScene() {
+  static StillClock clock;
+  static NoDraws draws;
+  static NullCanvas canvas;
+  static const App app(clock, draws, canvas);
+  static const Scene scene = buildScene(app, Focus{});
+  return scene;
+}
+
+void names(const char* type, std::initializer_list<const char*> list) {
+  std::printf("export const %s = Object.freeze([", type);
+  for (const char* name : list) std::printf("'%s', ", name);
+  std::printf("]);\n");
+}
+
+// The statements that read one field at `at` into record `r`.
+void readField(const char* name, std::string_view kind) {
+  if (kind == "number")
+    std::printf("      r.%s = words[at++];\n", name);
+  else if (kind == "flag")
+    std::printf("      r.%s = words[at++] === 1;\n", name);
+  else if (kind == "points")
+    std::printf("      r.%s = words[at++] / 100;\n", name);
+  else if (kind == "text")
+    std::printf("      r.%s = text(words, at + 1, words[at]); at += 1 + words[at];\n", name);
+  else if (kind == "moves")
+    std::printf(
+        "      r.%s = {};\n"
+        "      for (const key of FocusKey) {\n"
+        "        const holder = named(FocusHolder, words[at++], 'FocusHolder');\n"
+        "        r.%s[key] = { holder, card: words[at++] };\n"
+        "      }\n",
+        name, name);
+  else
+    std::printf("      r.%s = named(%.*s, words[at++], '%.*s');\n", name, static_cast<int>(kind.size()), kind.data(),
+                static_cast<int>(kind.size()), kind.data());
+}
+
+void record(web::Record tag, const char* into, bool list, void (*fields)()) {
+  std::printf("    case %d: {\n      const r = {};\n", static_cast<int>(tag));
+  fields();
+  if (list)
+    std::printf("      out.%s.push(r);\n", into);
+  else
+    std::printf("      out.%s = r;\n", into);
+  std::printf("      break;\n    }\n");
+}
+
+void printModule() {
+  std::printf("// Made at build time by web/interface_gen.cpp from web/interface.h; not to be edited.\n\n");
+  std::printf("export const Event = Object.freeze({\n");
+#define PAMUROKO_EVENT_ENTRY(name) std::printf("  %s: %d,\n", #name, static_cast<int>(web::Event::name));
+  PAMUROKO_EVENTS(PAMUROKO_EVENT_ENTRY)
+#undef PAMUROKO_EVENT_ENTRY
+  std::printf("});\n\n");
+
+#define PAMUROKO_ENUM_NAME(name) #name,
+#define PAMUROKO_ENUM_NAMES(Type, LIST) names(#Type, {LIST(PAMUROKO_ENUM_NAME)});
+  PAMUROKO_ENUMS(PAMUROKO_ENUM_NAMES)
+#undef PAMUROKO_ENUM_NAMES
+#undef PAMUROKO_ENUM_NAME
+
+  std::printf("\n// Where the elements stand in their windows' lists.\nexport const slots = Object.freeze({\n");
+#define PAMUROKO_SLOT_ENTRY(name, value) std::printf("  %s: %zu,\n", #name, value);
+  PAMUROKO_SLOTS(PAMUROKO_SLOT_ENTRY)
+#undef PAMUROKO_SLOT_ENTRY
+  const auto slotList = [](const char* name, std::size_t (*slot)(int)) {
+    std::printf("  %s: Object.freeze([", name);
+    for (int i = 0; i < cardCount; ++i) std::printf("%zu, ", slot(i));
+    std::printf("]),\n");
+  };
+  slotList("card", elements::card);
+  slotList("bottomShadow", elements::bottomShadow);
+  slotList("rightShadow", elements::rightShadow);
+  std::printf("});\n\nexport const cardCount = %d;\n\n", cardCount);
+
+  std::printf(
+      "function named(names, value, what) {\n"
+      "  const name = names[value];\n"
+      "  if (name === undefined) throw new Error(`the core sent ${what} ${value}, which the page does not know`);\n"
+      "  return name;\n"
+      "}\n\n"
+      "function text(words, at, length) {\n"
+      "  return length === 0 ? '' : String.fromCharCode.apply(null, words.subarray(at, at + length));\n"
+      "}\n\n"
+      "// The records the core wrote after an event, from word `at` of `words`.\n"
+      "export function readRecords(words, at) {\n"
+      "  const out = { elements: [], windows: [], warning: null, focus: null, timers: null, ended: null,\n"
+      "    clockPainted: null };\n"
+      "  for (;;) {\n"
+      "    switch (words[at++]) {\n"
+      "    case %d:\n"
+      "      return out;\n",
+      static_cast<int>(web::Record::end));
+#define PAMUROKO_READ(name, kind, value) readField(#name, #kind);
+  record(web::Record::element, "elements", true, [] { PAMUROKO_ELEMENT_FIELDS(PAMUROKO_READ, , , ) });
+  record(web::Record::window, "windows", true, [] { PAMUROKO_WINDOW_FIELDS(PAMUROKO_READ, , ) });
+  record(web::Record::warning, "warning", false, [] { PAMUROKO_WARNING_FIELDS(PAMUROKO_READ, ) });
+  record(web::Record::focus, "focus", false, [] { PAMUROKO_FOCUS_FIELDS(PAMUROKO_READ, ) });
+  record(web::Record::timers, "timers", false, [] { PAMUROKO_TIMER_FIELDS(PAMUROKO_READ, ) });
+  record(web::Record::ended, "ended", false, [] { PAMUROKO_ENDED_FIELDS(PAMUROKO_READ, ) });
+  record(web::Record::clockPainted, "clockPainted", false, [] { PAMUROKO_PAINTED_FIELDS(PAMUROKO_READ, ) });
+#undef PAMUROKO_READ
+  std::printf(
+      "    default:\n"
+      "      throw new Error(`the core sent record ${words[at - 1]}, which the page does not know`);\n"
+      "    }\n  }\n}\n");
+
+  const WindowScene& main = startScene().window(WindowId::main);
+  std::printf(
+      "\n// The menu window as the program starts, for the page to show before the core is there.\n"
+      "export const menu = Object.freeze({ caption: '%s', width: %d, height: %d, menuBarHeight: %d,\n"
+      "  font: Object.freeze({ face: '%s', points: %g, italic: %s, bold: %s }),\n  items: Object.freeze([",
+      utf8(main.caption).c_str(), main.frame.width, main.frame.height, main.menuBarHeight,
+      main.elements[0].font.face == Face::gothic ? "gothic" : "mincho", main.elements[0].font.points,
+      main.elements[0].font.italic ? "true" : "false", main.elements[0].font.bold ? "true" : "false");
+  for (std::size_t i = 0; i < elements::mainCount; ++i)
+    std::printf("Object.freeze({ id: '%s', caption: '%s' }), ", menuIds[i], utf8(main.elements[i].caption).c_str());
+  std::printf("]) });\n");
+}
+
+void printStyle() {
+  const WindowScene& main = startScene().window(WindowId::main);
+  std::printf(":root { --menu-width: %d; --menu-height: %d; --menu-bar: %d; --menu-font: %g; }\n", main.frame.width,
+              main.frame.height, main.menuBarHeight, main.elements[0].font.points * 20);
+}
+
+void printMenu() {
+  const WindowScene& main = startScene().window(WindowId::main);
+  const std::string caption = utf8(main.caption);
+  std::printf(
+      "<section class=\"window\" id=\"main\" aria-labelledby=\"main-caption\">"
+      "<h1 class=\"title-bar\" id=\"main-caption\">%s</h1>"
+      "<nav class=\"menu-bar\" role=\"menubar\" aria-label=\"%s\">",
+      caption.c_str(), caption.c_str());
+  for (std::size_t i = 0; i < elements::mainCount; ++i)
+    std::printf("<button type=\"button\" id=\"%s\" role=\"menuitem\">%s</button>", menuIds[i],
+                utf8(main.elements[i].caption).c_str());
+  // A line of its own: the output is written out at line ends.
+  std::printf("</nav><div class=\"client\"></div></section>\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view what = argc > 1 ? argv[1] : "";
+  if (what == "js")
+    printModule();
+  else if (what == "css")
+    printStyle();
+  else if (what == "menu")
+    printMenu();
+  else
+    return 1;
+  return 0;
+}
