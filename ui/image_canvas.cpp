@@ -8,14 +8,15 @@ namespace pamuroko::ui {
 
 void ImageCanvas::reset(const TwipScale& scale, QSize logicalSize, qreal devicePixelRatio, const QColor& background) {
   scale_ = scale;
-  const QSize device(static_cast<int>(std::lround(logicalSize.width() * devicePixelRatio)),
-                     static_cast<int>(std::lround(logicalSize.height() * devicePixelRatio)));
-  image_ = QImage(device, QImage::Format_RGB32);
-  image_.setDevicePixelRatio(devicePixelRatio);
-  image_.fill(background);
   logicalSize_ = logicalSize;
-  footprints_.reset(scale, device, devicePixelRatio);
-  forgetDrawn();
+  const int width = static_cast<int>(std::lround(logicalSize.width() * devicePixelRatio));
+  const int height = static_cast<int>(std::lround(logicalSize.height() * devicePixelRatio));
+  pixels_.reset(width, height, scale.pixelsPerTwip() * devicePixelRatio, toColour(background));
+  // Read-only over the canvas's words, which are Qt's RGB32: painting it
+  // copies nothing, and the words stay where they are until the next reset.
+  image_ = QImage(reinterpret_cast<const uchar*>(pixels_.pixels()), pixels_.width(), pixels_.height(),
+                  static_cast<qsizetype>(pixels_.width()) * 4, QImage::Format_RGB32);
+  image_.setDevicePixelRatio(devicePixelRatio);
 }
 
 bool ImageCanvas::fits(const TwipScale& scale, QSize logicalSize, qreal devicePixelRatio) const {
@@ -23,43 +24,13 @@ bool ImageCanvas::fits(const TwipScale& scale, QSize logicalSize, qreal devicePi
          image_.devicePixelRatio() == devicePixelRatio;
 }
 
-Shape ImageCanvas::shapeOf(const Pens& pens, const Command& command) {
-  Shape shape;
-  shape.from = command.a;
-  shape.drawWidth = pens.drawWidth;
-  if (command.kind == Kind::circle) {
-    shape.kind = Shape::Kind::circle;
-    shape.radius = command.value;
-    shape.filled = pens.fillStyle == FillStyle::solid;
-  } else if (command.kind == Kind::line && command.a != command.b) {
-    shape.kind = Shape::Kind::line;
-    shape.to = command.b;
-  }
-  return shape;
-}
-
-QRect ImageCanvas::logical(const QRect& device) const {
-  const qreal ratio = image_.devicePixelRatio();
-  return QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio, device.height() / ratio)
-      .toAlignedRect();
-}
-
 QRect ImageCanvas::commit() {
-  if (image_.isNull()) {
-    dropBatch();
-    return {};
-  }
-  const Batch* batch = takeBatch();
-  if (batch == nullptr) return {};
-  QRect drawn;
-  Pens pens = batch->start;
-  for (const Command& command : batch->commands) {
-    if (command.setsPen(pens)) continue;
-    const Footprint& footprint = footprints_.of(shapeOf(pens, command));
-    paintFootprint(image_, footprint, toQColor(pens.fillColour).rgb(), toQColor(command.colour).rgb());
-    drawn |= footprint.bounds;
-  }
-  return logical(drawn);
+  const PixelCanvas::Area area = pixels_.commit();
+  if (area.empty()) return {};
+  // The logical pixels that hold the device pixels painted.
+  const qreal ratio = image_.devicePixelRatio();
+  return QRectF(area.left / ratio, area.top / ratio, (area.right - area.left) / ratio, (area.bottom - area.top) / ratio)
+      .toAlignedRect();
 }
 
 }  // namespace pamuroko::ui

@@ -4,26 +4,26 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
-#include <vector>
 
-#include "batched_canvas.h"
-#include "stroke_footprints.h"
+#include "pixel_canvas.h"
 #include "twip_scale.h"
 
 namespace pamuroko::ui {
 
-// The clock box's drawing surface: an image at device resolution that keeps
-// what was drawn. It keeps the box's draw width and fill state as the core
-// sets them, and draws without antialiasing, so that drawing a line again in
-// another colour covers exactly the pixels it drew before. A handler's
-// commands are kept until commit() draws them all.
-class ImageCanvas final : public BatchedCanvas {
+// The clock box's drawing surface: the core's pixel canvas, which keeps what
+// was drawn, seen as an image at device resolution without a copy. A
+// handler's commands are kept until commit() draws them all.
+class ImageCanvas {
  public:
+  // What the core draws into.
+  Canvas& canvas() { return pixels_; }
+
   // Starts a blank image of the given logical size in the box's background,
   // drawn into at the given scale.
   void reset(const TwipScale& scale, QSize logicalSize, qreal devicePixelRatio, const QColor& background);
   // Whether the image already has that scale, size and ratio.
   bool fits(const TwipScale& scale, QSize logicalSize, qreal devicePixelRatio) const;
+  // The canvas's pixels; null before the first reset.
   const QImage& image() const { return image_; }
 
   // Draws the commands given since the last commit into the image; the
@@ -32,14 +32,10 @@ class ImageCanvas final : public BatchedCanvas {
   QRect commit();
 
  private:
-  static Shape shapeOf(const Pens& pens, const Command& command);
-  // A rectangle of device pixels as the logical pixels that hold it.
-  QRect logical(const QRect& device) const;
-
+  PixelCanvas pixels_{PixelCanvas::Word::argb};
   TwipScale scale_;
   QImage image_;
   QSize logicalSize_;
-  StrokeFootprints footprints_;
 };
 
 }  // namespace pamuroko::ui

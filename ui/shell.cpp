@@ -27,7 +27,7 @@ void prepareToolkit() {
 }
 
 Shell::Shell(LocalClock& clock, RandomSource& random)
-    : app_(clock, random, clockCanvas_), scene_(buildScene(app_, focus_)) {
+    : app_(clock, random, clockCanvas_.canvas()), scene_(buildScene(app_, focus_)) {
   installAccessibleControls();
   timer1_.setInterval(scene_.timers[0].intervalMs);
   timer2_.setInterval(scene_.timers[1].intervalMs);

@@ -39,7 +39,7 @@ class PageRandom final : public pamuroko::RandomSource {
 struct Page {
   PageClock clock;
   PageRandom random;
-  pamuroko::web::PixelCanvas canvas;
+  pamuroko::PixelCanvas canvas;
   pamuroko::App app{clock, random, canvas};
   pamuroko::Focus focus;
   pamuroko::Scene scene = pamuroko::buildScene(app, focus);
@@ -134,7 +134,7 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* pamuroko_event(int event, int index, in
   const pamuroko::Changes changes = dispatch(event, index, button);
   page->focus = pamuroko::focusAfterEvent(form1WasShown, page->app, page->focus);
   pamuroko::updateScene(page->scene, page->app, page->focus, changes);
-  const pamuroko::web::PixelCanvas::Area painted = page->canvas.commit();
+  const pamuroko::PixelCanvas::Area painted = page->canvas.commit();
   const pamuroko::SceneChanges changed = pamuroko::compareScenes(page->sent, page->scene);
   pamuroko::web::writeRecords(page->records, page->scene, changed,
                               {painted.left, painted.top, painted.right, painted.bottom});

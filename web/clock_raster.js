@@ -1,5 +1,5 @@
 // The clock box in the page: a canvas at device resolution that shows the
-// image the core's canvas draws pixel by pixel (web/pixel_canvas.h), copying
+// image the core's canvas draws pixel by pixel (game/pixel_canvas.h), copying
 // only the area each handler painted.
 
 export class ClockRaster {

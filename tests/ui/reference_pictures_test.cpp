@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QImage>
-#include <QWindow>
 
 #include "buttons.h"
 #include "card_status.h"
@@ -36,26 +35,16 @@ struct SeededProgram {
     shell.start();
     QApplication::processEvents();
   }
+  // From here on the timers run: no event loop turns, so that only the
+  // test's own ticks reach the game.
   GameWindow& startGame() {
     shell.menuWindow()->game()->trigger();
-    QApplication::processEvents();
     return *shell.gameWindow();
   }
   const Form1State& state() const { return shell.app().form1().state(); }
 };
 
-QImage picture(QWidget& window) {
-  QApplication::processEvents();
-  return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// A press and its release at the centre of a card, as the window system delivers them.
-void pressCard(GameWindow& window, const Form1State& state, int card, Qt::MouseButton button = Qt::LeftButton) {
-  const Card& c = state.lbl5[at(card)];
-  const QPoint centre = window.scale().rect({layout::cardLeft(card), c.top, layout::cardWidth, c.height}).center();
-  QTest::mousePress(window.windowHandle(), button, {}, centre);
-  QTest::mouseRelease(window.windowHandle(), button, {}, centre);
-}
+QImage picture(QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // Two takeable cards with one answer.
 std::pair<int, int> takeablePair(const Form1State& state) {
@@ -111,6 +100,7 @@ void check(const QString& name, const QImage& shown, const QRect& clockBox = {})
   }
   const double share =
       static_cast<double>(differingInBox) / (static_cast<double>(clockBox.width()) * clockBox.height());
+  if (differingInBox > 0) qInfo("%s: %lld pixels of the clock box differ", qPrintable(name), differingInBox);
   QVERIFY2(clockBox.isEmpty() || share <= clockBoxShare,
            qPrintable(QStringLiteral("%1: %2 of the clock box differs").arg(name).arg(share)));
 }
@@ -132,6 +122,7 @@ class ReferencePicturesTest : public QObject {
     SeededProgram program;
     check(QStringLiteral("menu"), picture(*program.shell.menuWindow()));
     program.shell.menuWindow()->asobikata()->trigger();
+    QApplication::processEvents();
     check(QStringLiteral("instructions"), picture(*program.shell.instructionsWindow()));
   }
 
@@ -159,8 +150,8 @@ class ReferencePicturesTest : public QObject {
     GameWindow& w = program.startGame();
     const auto [a, b] = takeablePair(program.state());
     QVERIFY(b >= 0);
-    pressCard(w, program.state(), a);
-    pressCard(w, program.state(), b);
+    emit w.cardPressed(a, buttons::left);
+    emit w.cardPressed(b, buttons::left);
     QCOMPARE(cardStatus(program.state(), a), CardStatus::flying);
     QVERIFY(program.shell.timer1().isActive());
     program.shell.timer1Tick();
@@ -176,9 +167,7 @@ class ReferencePicturesTest : public QObject {
     GameWindow& w = program.startGame();
     const int card = blockedCard(program.state());
     QVERIFY(card >= 0);
-    // On a full board every blocked card lies under others: the press comes
-    // as the window reports one, by the card's index.
-    emit w.cardPressed(card, buttons::left);
+    emit w.cardPressed(card, buttons::left);                    // on a full board it lies under others
     QCOMPARE(program.state().joutai, Joutai::waitingForFirst);  // nothing chosen
     program.shell.timer2Tick();
     QVERIFY(program.state().lbltyuui.visible && !program.state().lbltyuui.caption.empty());

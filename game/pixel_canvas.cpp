@@ -4,13 +4,11 @@
 #include <cmath>
 #include <limits>
 
-namespace pamuroko::web {
+namespace pamuroko {
 
 namespace {
 
 constexpr int twipsPerDesignPixel = 15;
-
-std::uint32_t opaque(Colour colour) { return 0xFF000000U | (colour & 0xFFFFFFU); }
 
 // The x where a + slope * x lies in [low, high], as an interval.
 struct Interval {
@@ -34,7 +32,7 @@ void PixelCanvas::reset(int width, int height, double pixelsPerTwip, Colour back
   width_ = std::max(0, width);
   height_ = std::max(0, height);
   k_ = pixelsPerTwip;
-  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), opaque(background));
+  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), wordOf(background));
   forgetDrawn();
   painted_ = Area{};
 }
@@ -158,13 +156,19 @@ void PixelCanvas::run(int row, double from, double to, Colour colour) {
   pixelRun(row, static_cast<int>(std::ceil(from - 0.5)), static_cast<int>(std::floor(to - 0.5)), colour);
 }
 
+std::uint32_t PixelCanvas::wordOf(Colour colour) const {
+  const std::uint32_t bgr = colour & 0xFFFFFFU;
+  if (word_ == Word::abgr) return 0xFF000000U | bgr;
+  return 0xFF000000U | ((bgr & 0xFFU) << 16) | (bgr & 0xFF00U) | (bgr >> 16);
+}
+
 void PixelCanvas::pixelRun(int row, int first, int last, Colour colour) {
   if (row < 0 || row >= height_) return;
   const int left = std::max(0, first);
   const int right = std::min(width_ - 1, last);
   if (left > right) return;
   const auto start = pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width_;
-  std::fill(start + left, start + right + 1, opaque(colour));
+  std::fill(start + left, start + right + 1, wordOf(colour));
   if (painted_.empty()) painted_ = Area{left, row, right + 1, row + 1};
   painted_.left = std::min(painted_.left, left);
   painted_.top = std::min(painted_.top, row);
@@ -172,4 +176,4 @@ void PixelCanvas::pixelRun(int row, int first, int last, Colour colour) {
   painted_.bottom = std::max(painted_.bottom, row + 1);
 }
 
-}  // namespace pamuroko::web
+}  // namespace pamuroko
