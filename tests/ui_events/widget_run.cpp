@@ -1,22 +1,30 @@
 #include "widget_run.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegion>
+#include <QTest>
 #include <QTimer>
 #include <array>
 #include <chrono>
+#include <set>
 #include <vector>
 
+#include "accessible_board.h"
 #include "board.h"
 #include "card_slot.h"
+#include "card_status.h"
 #include "game_window.h"
 #include "generator.h"
 #include "instructions_window.h"
 #include "layout.h"
 #include "menu_window.h"
+#include "qt_values.h"
+#include "scene.h"
 
 namespace pamuroko::ui::clicks {
 
@@ -131,6 +139,8 @@ bool WidgetRun::deliverable(const WidgetEvent& e) const {
     }
     case WidgetEvent::Kind::menuItem:
       return shell_.menuWindow()->isVisible();
+    case WidgetEvent::Kind::key:
+      return shell_.gameWindow() && shell_.gameWindow()->isVisible();
     case WidgetEvent::Kind::tick:
       return timer(e.item).isActive();
     case WidgetEvent::Kind::clock:
@@ -172,6 +182,17 @@ ev::Event WidgetRun::gameEventOf(const WidgetEvent& e) const {
       return ev::simple(e.item == 1 ? Kind::timer1 : e.item == 2 ? Kind::timer2 : Kind::timer3);
     case WidgetEvent::Kind::clock:
       return ev::clockMove(e.seconds);
+    case WidgetEvent::Kind::key: {
+      // What the focus holds as the key comes.
+      const FocusTarget focus = shell_.scene().focus.focus.target;
+      const bool press = e.item == Qt::Key_Space || e.item == Qt::Key_Return;
+      if (e.item == Qt::Key_Escape) return ev::simple(Kind::label1);
+      if (focus.holder == FocusHolder::card && (press || e.item == Qt::Key_Menu))
+        return ev::press(focus.card, press ? 1 : 2);
+      if (press && focus.holder == FocusHolder::label1) return ev::simple(Kind::label1);
+      if (press && focus.holder == FocusHolder::lblmoto) return ev::simple(Kind::lblmoto);
+      return nothing;
+    }
   }
   return nothing;
 }
@@ -196,6 +217,10 @@ void WidgetRun::send(const WidgetEvent& e) {
       break;
     case WidgetEvent::Kind::clock:
       clock_.advance(e.seconds);
+      break;
+    case WidgetEvent::Kind::key:
+      QTest::keyClick(shell_.gameWindow()->board(), static_cast<Qt::Key>(e.item),
+                      e.button == 1 ? Qt::ShiftModifier : Qt::NoModifier);
       break;
   }
   // Layouts and paints.
@@ -266,6 +291,54 @@ std::optional<std::string> WidgetRun::windowsAgainstState() const {
   if (warning.drawn != s.lbltyuui.visible || warning.caption != s.lbltyuui.caption) return mismatch("the warning");
   if (item(game->controlItem(GameWindow::lbltime)).caption != s.lbltime.caption) return mismatch("the time");
   if (item(game->controlItem(GameWindow::pictokei)).drawn != s.pictokeiVisible) return mismatch("the clock box");
+  return treeAgainstBoard();
+}
+
+std::optional<std::string> WidgetRun::treeAgainstBoard() const {
+  const Board& board = *shell_.gameWindow()->board();
+  const Form1State& s = shell_.app().form1().state();
+  const auto& drawn = board.elements();
+  // The cards as the accessibility tree lists them.
+  std::set<QAccessibleInterface*> told;
+  QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(const_cast<Board*>(&board));
+  for (int i = 0; i < tree->childCount(); ++i)
+    if (tree->child(i)->role() == QAccessible::Button) told.insert(tree->child(i));
+  if (told.size() != cardCount + 2) return std::string("the tree does not list 64 cards and two buttons");
+  for (int k = 0; k < cardCount; ++k) {
+    const std::size_t e = elements::card(k);
+    // Seen: drawn, and some part of its box, in twips, under nothing drawn above it.
+    QRegion part;
+    if (drawn[e].drawn) {
+      const Rect& b = drawn[e].box;
+      part = QRegion(b.left, b.top, b.width, b.height);
+    }
+    for (std::size_t above = e + 1; above < drawn.size() && !part.isEmpty(); ++above)
+      if (drawn[above].drawn)
+        part -= QRegion(drawn[above].box.left, drawn[above].box.top, drawn[above].box.width, drawn[above].box.height);
+    // A pair on its way off the board is no longer there to be taken.
+    const bool flying = s.timer1Enabled && (k == s.ichimaime || k == s.nimaime);
+    const bool focused = board.focusedElement() == static_cast<int>(e);
+    QAccessibleInterface* card = accessibleElement(const_cast<Board&>(board), static_cast<int>(e));
+    if (told.count(card) == 0) return mismatch("not in the tree's children", k);
+    const QPoint corner = board.mapToGlobal(board.place(static_cast<int>(e)).topLeft());
+    if (card->rect().topLeft() != corner) return mismatch("accessible place", k);
+    const QAccessible::State state = card->state();
+    const bool inTree = !state.offscreen;
+    // The focused card stays in the tree while a flying card passes over it.
+    if (inTree != (!part.isEmpty() && !flying) && !(inTree && focused && drawn[e].drawn))
+      return mismatch(inTree ? "in the tree out of sight" : "out of the tree in sight", k);
+    if (!inTree) continue;
+    // "１２÷３" is "12 わる 3"; a space before a single digit.
+    QString problem;
+    for (QChar c : toQString(s.lbl5[at(k)].caption))
+      if (c >= QChar(0xFF10) && c <= QChar(0xFF19))
+        problem += QChar(u'0' + (c.unicode() - 0xFF10));
+      else if (c == QChar(0x00F7))
+        problem += QStringLiteral(" わる ");
+    if (card->text(QAccessible::Name) != problem) return mismatch("spoken problem", k);
+    const QString status = toQString(spokenStatus(cardStatus(s, k)));
+    if (card->text(QAccessible::Description) != status) return mismatch("spoken status", k);
+  }
   return std::nullopt;
 }
 
@@ -308,6 +381,14 @@ WidgetEvent WidgetRun::anyClick(Window window) {
   return e;
 }
 
+WidgetEvent WidgetRun::anyKey() {
+  static constexpr std::array<int, 12> keys{Qt::Key_Tab,   Qt::Key_Tab,    Qt::Key_Left, Qt::Key_Right,
+                                            Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Home, Qt::Key_End,
+                                            Qt::Key_Space, Qt::Key_Return, Qt::Key_Menu, Qt::Key_Escape};
+  const int key = keys[at(below(keys.size()))];
+  return key == Qt::Key_Tab && chance(0.3) ? typed(Qt::Key_Backtab, true) : typed(key);
+}
+
 WidgetEvent WidgetRun::onGameWindow() {
   GameWindow* game = shell_.gameWindow();
   const int label1 = game->controlItem(GameWindow::label1);
@@ -325,6 +406,7 @@ WidgetEvent WidgetRun::onGameWindow() {
   const std::vector<int> wanted = ev::wantedCards(s, referee_);
   if (chance(wanted.empty() && !pending ? 0.1 : 0.002)) return leave();
   if (chance(0.01)) return clickOnItem(label1, 1);
+  if (chance(0.15)) return anyKey();
   if (pending && wanted.empty() && chance(0.3)) return clickOnItem(game->cardItem(below(cardCount)), 2);
   if (!wanted.empty() && chance(0.85))
     return clickOnItem(game->cardItem(wanted[at(below(static_cast<int>(wanted.size())))]), 1);

@@ -46,6 +46,9 @@ class WidgetRun {
   pamuroko::events::Event gameEventOf(const WidgetEvent& event) const;
   void send(const WidgetEvent& event);
   std::optional<std::string> windowsAgainstState() const;
+  // Every card that can be seen, by the boxes the board draws, is in the
+  // accessibility tree with its problem and its status, and no other is.
+  std::optional<std::string> treeAgainstBoard() const;
   const QTimer& timer(int n) const;
 
   bool chance(double p) { return std::bernoulli_distribution(p)(generator_); }
@@ -55,6 +58,7 @@ class WidgetRun {
   WidgetEvent clickOnItem(int item, int button);
   WidgetEvent anyClick(Window window);
   WidgetEvent onGameWindow();
+  WidgetEvent anyKey();
 
   pamuroko::testing::FakeClock clock_;
   pamuroko::testing::SeededRandom random_;
