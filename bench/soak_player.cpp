@@ -4,14 +4,15 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegion>
 #include <chrono>
 #include <stdexcept>
 
+#include "board.h"
 #include "card_slot.h"
 #include "clearing_pairs.h"
 #include "game_window.h"
 #include "instructions_window.h"
-#include "label_box.h"
 #include "menu_window.h"
 #include "problems.h"
 
@@ -64,7 +65,21 @@ SoakPlayer::SoakPlayer() : shell_(clock_, random_) {
   QApplication::processEvents();
 }
 
-QWidget* SoakPlayer::card(int index) const { return shell_.gameWindow()->card(index); }
+void SoakPlayer::pressItem(int item) {
+  ui::Board& board = *shell_.gameWindow()->board();
+  QRegion part(board.place(item));
+  for (std::size_t above = at(item) + 1; above < board.elements().size(); ++above)
+    if (board.elements()[above].drawn) part -= board.place(static_cast<int>(above));
+  if (part.isEmpty()) {
+    emit board.pressed(item, 1);
+    emit board.clicked(item);
+    QApplication::processEvents();
+    return;
+  }
+  click(&board, part.begin()->center(), Qt::LeftButton);
+}
+
+void SoakPlayer::pressCard(int index) { pressItem(shell_.gameWindow()->cardItem(index)); }
 
 bool SoakPlayer::gameWindowShown() const { return shell_.gameWindow() && shell_.gameWindow()->isVisible(); }
 
@@ -76,7 +91,7 @@ void SoakPlayer::chooseGame() {
 }
 
 void SoakPlayer::returnToMenu() {
-  press(shell_.gameWindow()->lblmoto(), Qt::LeftButton);
+  pressItem(shell_.gameWindow()->controlItem(ui::GameWindow::lblmoto));
   if (gameWindowShown() || !shell_.menuWindow()->isVisible())
     throw std::runtime_error("もとにもどす left the game shown");
 }
@@ -122,7 +137,7 @@ void SoakPlayer::playGame() {
     const int before = kesimaisuu();
     pressCard(pair->first);
     if (before == 0) {
-      press(shell_.gameWindow()->label1(), Qt::LeftButton);  // "とりけし"
+      pressItem(shell_.gameWindow()->controlItem(ui::GameWindow::label1));  // "とりけし"
       pressCard(pair->first);
     }
     // The stopwatch runs while the child looks for the second card.

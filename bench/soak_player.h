@@ -43,8 +43,10 @@ class SoakPlayer {
   void chooseGame();
   void returnToMenu();
   void press(QWidget* widget, Qt::MouseButton button);
-  void pressCard(int index) { press(card(index), Qt::LeftButton); }
-  QWidget* card(int index) const;
+  // A left press on an item of the board where it can be seen; on one out
+  // of sight, as assistive technology presses it.
+  void pressItem(int item);
+  void pressCard(int index);
   void tick(int timer);
   // Ticks Timer1 until the pair has flown off, the stopwatch alongside.
   void flyAway();

@@ -1,277 +1,132 @@
 #include "game_window.h"
 
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QResizeEvent>
-#include <QVarLengthArray>
 #include <QWindow>
-#include <algorithm>
 
-#include "card_speech.h"
-#include "card_visibility.h"
-#include "clock_view.h"
-#include "fonts.h"
-#include "keyboard_play.h"
-#include "label_box.h"
-#include "pixel_patch.h"
+#include "buttons.h"
 #include "qt_values.h"
-#include "scene.h"
-#include "shadow_box.h"
-#include "spoken_warning.h"
-#include "twip_scale.h"
 
 namespace pamuroko::ui {
 
-namespace {
-
-std::size_t at(int index) { return static_cast<std::size_t>(index); }
-
-const FontSpec& windowFont = layout::form1Font;
-const FontSpec& cardFont = layout::cardFont;
-const FontSpec& label1Font = layout::label1Font;
-const FontSpec& lbltimeFont = layout::lbltimeFont;
-
-// Tells assistive technology that a card came into sight or went out of it.
-void tellShowing(QWidget* card, bool showing) {
-  QAccessibleEvent event(card, showing ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-  QAccessible::updateAccessibility(&event);
-}
-
-}  // namespace
-
-GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas) : scale_(scale) {
-  setWindowTitle(QStringLiteral("ぱむろこゲーム"));
+GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas) {
   move(scale.pixels(layout::form1Client.left), scale.pixels(layout::form1Client.top));
-  board_ = new QWidget(this);
+  board_ = new Board(clockCanvas, this);
+  board_->setScale(scale);
   const Rect& client = layout::form1Client;
   resize(scale.size(client.width, client.height));
   // Below half the layout's size the cards' text is no longer legible.
   setMinimumSize(scale.size(client.width / 2, client.height / 2));
-
-  const QColor shadow = toQColor(layout::shadowColour);
-  const LabelBox::Style cardStyle{toQColor(layout::cardDesignBackground),
-                                  toQColor(layout::cardDesignText),
-                                  true,
-                                  Qt::AlignHCenter,
-                                  false,
-                                  QAccessible::Button};
-  const auto makeCard = [&](int i) {
-    cards_[at(i)] = new LabelBox(cardStyle, board_);
-    cards_[at(i)]->setFocusPolicy(Qt::ClickFocus);
-    connect(cards_[at(i)], &LabelBox::pressed, this, [this, i](int button) { emit cardPressed(i, button); });
-  };
-  std::size_t next = 0;
-  const auto makeLabel = [&](const Rect& place, const LabelBox::Style& style, const FontSpec& font) {
-    auto* label = new LabelBox(style, board_);
-    labels_[next++] = PlacedLabel{label, place, font};
-    return label;
-  };
-
-  // Children are stacked in the order they are made, the first at the
-  // bottom. Card 0 lies under its own shadows, the bottom one uppermost;
-  // every other card lies over its right shadow, which lies over its bottom one.
-  makeCard(0);
-  rightShadows_[0] = new ShadowBox(shadow, board_);
-  bottomShadows_[0] = new ShadowBox(shadow, board_);
-  label1_ = makeLabel(layout::label1,
-                      {toQColor(layout::label1Colours.background), toQColor(layout::label1Colours.text), true,
-                       Qt::AlignHCenter, false, QAccessible::Button},
-                      label1Font);
-  label1_->setCaption(QStringLiteral("とりけし"));
-  // Assistive technology hears the warning from its notification, not from the blinking label.
-  lbltyuui_ = makeLabel(
-      layout::lbltyuui,
-      {toQColor(layout::lbltyuuiColours.background), toQColor(layout::lbltyuuiColours.text), true, Qt::AlignLeft, true},
-      windowFont);
-  lblmoto_ = makeLabel(layout::lblmoto,
-                       {toQColor(layout::lblmotoColours.background), toQColor(layout::lblmotoColours.text), true,
-                        Qt::AlignHCenter, false, QAccessible::Button},
-                       windowFont);
-  lblmoto_->setCaption(QStringLiteral("もとにもどす"));
-  for (int i = 1; i < cardCount; ++i) {
-    bottomShadows_[at(i)] = new ShadowBox(shadow, board_);
-    rightShadows_[at(i)] = new ShadowBox(shadow, board_);
-    makeCard(i);
-  }
-  lbltime_ = makeLabel(layout::lbltime,
-                       {toQColor(layout::lbltimeColours.background), toQColor(layout::lbltimeColours.text), true,
-                        Qt::AlignHCenter, false},
-                       lbltimeFont);
-  pictokei_ = new ClockView(clockCanvas, board_);
-  // The clock tells the elapsed time when asked. The time label, which
-  // repeats it, is named once, so that its caption's change every second is
-  // not sent as a new name.
-  pictokei_->setAccessibleName(QStringLiteral("ストップウオッチ"));
-  lbltime_->setAccessibleName(pictokei_->accessibleName());
-  spokenWarning_ = new SpokenWarning(board_);
-  spokenWarning_->stackUnder(lbltyuui_);
-
-  label1_->setFocusPolicy(Qt::ClickFocus);
-  lblmoto_->setFocusPolicy(Qt::ClickFocus);
-  // A game starts with the focus on the window itself, on no card yet.
-  setFocusPolicy(Qt::StrongFocus);
-  keyboard_ = new KeyboardPlay(*this);
-  applyScale();
+  setFocusProxy(board_);
+  connect(board_, &Board::pressed, this, &GameWindow::elementPressed);
+  connect(board_, &Board::clicked, this, [this](int element) {
+    if (element == controlItem(label1)) emit label1Clicked();
+    if (element == controlItem(lblmoto)) emit lblmotoClicked();
+  });
+  connect(board_, &Board::keyTyped, this, &GameWindow::keyTyped);
 }
 
-// The keyboard goes first: the focus leaving the controls as they go would
-// reach it in a window half taken down.
-GameWindow::~GameWindow() { delete keyboard_; }
+int GameWindow::controlItem(Control control) {
+  switch (control) {
+    case label1:
+      return static_cast<int>(elements::label1);
+    case lbltyuui:
+      return static_cast<int>(elements::lbltyuui);
+    case warning:
+      return static_cast<int>(elements::form1Count);
+    case lblmoto:
+      return static_cast<int>(elements::lblmoto);
+    case lbltime:
+      return static_cast<int>(elements::lbltime);
+    case pictokei:
+      return static_cast<int>(elements::pictokei);
+  }
+  return -1;
+}
 
 void GameWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const Rect& client = layout::form1Client;
-  scale_ = TwipScale::fitting(event->size(), client.width, client.height);
-  applyScale();
+  const TwipScale scale = TwipScale::fitting(event->size(), client.width, client.height);
+  board_->setGeometry(scale.centred(size(), client.width, client.height));
+  board_->setScale(scale);
+  emit exposed();
 }
 
-void GameWindow::applyScale() {
-  const Rect& client = layout::form1Client;
-  board_->setGeometry(scale_.centred(size(), client.width, client.height));
-  for (const PlacedLabel& placed : labels_) {
-    placed.label->setGeometry(scale_.rect(placed.place));
-    placed.label->setFont(fontFor(placed.font, scale_));
-    placed.label->setLinePitch(linePitch(placed.font, scale_));
-    placed.label->setBorderWidth(scale_.borderPixels());
+void GameWindow::showScene(const Scene& scene, const QRect& clockDrawn) {
+  const WindowScene& window = scene.window(WindowId::form1);
+  if (const QString title = toQString(window.caption); windowTitle() != title) setWindowTitle(title);
+  board_->showScene(window.elements, scene.focus, scene.warning);
+  board_->showClockDrawn(clockDrawn);
+}
+
+void GameWindow::moveFocus(FocusTarget target, bool keyboardInUse) {
+  const Focus focus{target, keyboardInUse};
+  if (!(focus == board_->focus().focus)) emit focusChanged(focus);
+}
+
+void GameWindow::elementPressed(int element, int button) {
+  // A press takes the ring away and gives a card or a label button the focus.
+  FocusTarget target = board_->focus().focus.target;
+  const Element* pressed = element >= 0 ? &board_->elements()[static_cast<std::size_t>(element)] : nullptr;
+  if (pressed && pressed->accessible.focusable) {
+    if (pressed->kind == ElementKind::card) target = focusOnCard(pressed->card);
+    if (element == controlItem(label1)) target = {FocusHolder::label1, -1};
+    if (element == controlItem(lblmoto)) target = {FocusHolder::lblmoto, -1};
   }
-  const QFont cardQFont = fontFor(cardFont, scale_);
-  const double cardPitch = linePitch(cardFont, scale_);
-  for (int i = 0; i < cardCount; ++i) {
-    cards_[at(i)]->setGeometry(scale_.rect(cardPlaces_[at(i)]));
-    cards_[at(i)]->setFont(cardQFont);
-    cards_[at(i)]->setLinePitch(cardPitch);
-    cards_[at(i)]->setBorderWidth(scale_.borderPixels());
-    bottomShadows_[at(i)]->setGeometry(scale_.rect(bottomShadowPlaces_[at(i)]));
-    rightShadows_[at(i)]->setGeometry(scale_.rect(rightShadowPlaces_[at(i)]));
+  moveFocus(target, false);
+  if (pressed && pressed->kind == ElementKind::card) emit cardPressed(pressed->card, button);
+}
+
+void GameWindow::pressFocused(int button) {
+  const FocusTarget target = board_->focus().focus.target;  // a press may move it
+  if (target.holder == FocusHolder::card) emit cardPressed(target.card, button);
+  if (button != buttons::left) return;
+  if (target.holder == FocusHolder::label1) emit label1Clicked();
+  if (target.holder == FocusHolder::lblmoto) emit lblmotoClicked();
+}
+
+void GameWindow::keyTyped(BoardKey key) {
+  const FocusScene& focus = board_->focus();
+  const auto go = [&](FocusKey move) { moveFocus(focus.next[focusKeySlot(move)], true); };
+  switch (key) {
+    case BoardKey::tab:
+      return go(FocusKey::tab);
+    case BoardKey::backTab:
+      return go(FocusKey::backTab);
+    case BoardKey::left:
+      return go(FocusKey::left);
+    case BoardKey::right:
+      return go(FocusKey::right);
+    case BoardKey::up:
+      return go(FocusKey::up);
+    case BoardKey::down:
+      return go(FocusKey::down);
+    case BoardKey::home:
+      return go(FocusKey::home);
+    case BoardKey::end:
+      return go(FocusKey::end);
+    case BoardKey::press:
+      moveFocus(focus.focus.target, true);
+      return pressFocused(buttons::left);
+    case BoardKey::pressRight:
+      moveFocus(focus.focus.target, true);
+      return pressFocused(buttons::right);
+    case BoardKey::cancel:
+      moveFocus(focus.focus.target, true);
+      emit label1Clicked();
+      return;
   }
-  pictokei_->setGeometry(scale_.rect(layout::pictokei));
-  spokenWarning_->setGeometry(lbltyuui_->geometry());
-  if (keyboard_) keyboard_->placeRing();
-}
-
-void GameWindow::showState(const Form1State& state) {
-  Changes everything;
-  everything.cards.set();
-  everything.bottomShadows.set();
-  everything.rightShadows.set();
-  everything.warningLabel = true;
-  everything.timeLabel = true;
-  everything.clockBox = true;
-  showChanges(state, everything);
-}
-
-void GameWindow::showChanges(const Form1State& state, const Changes& changes, const QRect& clockDrawn) {
-  for (int i = 0; i < cardCount; ++i) {
-    if (changes.cards.test(at(i))) showCard(state, i);
-    if (changes.bottomShadows.test(at(i)))
-      showShadow(bottomShadows_[at(i)], bottomShadowPlaces_[at(i)], bottomShadowRect(state, i),
-                 state.kage1[at(i)].visible);
-    if (changes.rightShadows.test(at(i)))
-      showShadow(rightShadows_[at(i)], rightShadowPlaces_[at(i)], rightShadowRect(state, i),
-                 state.kage2[at(i)].visible);
-  }
-  if (changes.warningLabel) {
-    lbltyuui_->setCaption(toQString(state.lbltyuui.caption));
-    lbltyuui_->setVisible(state.lbltyuui.visible);
-    followWarning(state);
-  }
-  // Taking a pair frees its neighbours, whose state a screen reader tells.
-  if (changes.cards.any()) describeCards(state);
-  const bool boardChanged = changes.cards.any() || changes.bottomShadows.any() || changes.rightShadows.any();
-  if (boardChanged) followBoard(state, isVisible());
-  keyboard_->follow(state, boardChanged);
-  QRect timeChanged;
-  if (changes.timeLabel) timeChanged = lbltime_->replaceCaption(toQString(state.lbltime.caption));
-  pictokei_->setVisible(state.pictokeiVisible);
-  if (changes.clockBox) pictokei_->update();
-  showStopwatch(timeChanged, changes.clockBox ? QRect() : clockDrawn);
-}
-
-void GameWindow::showStopwatch(const QRect& timeChanged, const QRect& clockDrawn) {
-  // Once a second: straight to the screen when that shows what a repaint would.
-  QVarLengthArray<PixelPatch, 2> patches;
-  if (!timeChanged.isEmpty())
-    patches.append({lbltime_, timeChanged, lbltime_->timePatch(timeChanged, screenFormat(*this)), {}});
-  if (!clockDrawn.isEmpty()) patches.append({pictokei_, clockDrawn, &pictokei_->image(), clockDrawn.topLeft()});
-  if (showNow(*this, std::span<const PixelPatch>(patches.data(), static_cast<std::size_t>(patches.size())))) return;
-  lbltime_->update(timeChanged);
-  pictokei_->update(clockDrawn);
-}
-
-QString GameWindow::elapsedTime() const {
-  return lbltime_->caption().isEmpty() ? QStringLiteral("00:00") : lbltime_->caption();
-}
-
-FocusRing* GameWindow::focusRing() const { return keyboard_->ring(); }
-
-int GameWindow::cardIndex(const QObject* object) const {
-  const auto found = std::find(cards_.begin(), cards_.end(), object);
-  return found == cards_.end() ? -1 : static_cast<int>(found - cards_.begin());
-}
-
-void GameWindow::followBoard(const Form1State& state, bool told) {
-  for (int i = 0; i < cardCount; ++i) {
-    const bool showing = onBoard(state, i);
-    if (showing_.test(at(i)) == showing) continue;
-    showing_.set(at(i), showing);
-    if (told && cards_[at(i)]->isVisible()) tellShowing(cards_[at(i)], showing);
-  }
-}
-
-void GameWindow::followWarning(const Form1State& state) {
-  const Announcement warning = warningAnnouncement(state);
-  if (warning.spoken && spokenWarning_->isHidden()) {
-    if (spokenWarning_->accessibleName() != toQString(warning.text))
-      spokenWarning_->setAccessibleName(toQString(warning.text));
-    spokenWarning_->show();
-  } else if (!warning.spoken) {
-    spokenWarning_->hide();
-  }
-}
-
-bool GameWindow::focusNextPrevChild(bool next) {
-  keyboard_->step(next);
-  return true;
-}
-
-void GameWindow::showCard(const Form1State& state, int index) {
-  const Card& card = state.lbl5[at(index)];
-  LabelBox* label = cards_[at(index)];
-  cardPlaces_[at(index)] = cardRect(state, index);
-  label->setGeometry(scale_.rect(cardPlaces_[at(index)]));
-  label->setCaption(toQString(card.caption));
-  label->setBackground(toQColor(card.background));
-  label->setTextColour(toQColor(card.textColour));
-  label->setVisible(card.visible);
-  const QString name = spokenProblem(label->caption());
-  if (label->accessibleName() != name) label->setAccessibleName(name);
-}
-
-void GameWindow::describeCards(const Form1State& state) {
-  for (int i = 0; i < cardCount; ++i) {
-    const QString status = ui::cardStatus(state, i);
-    if (cards_[at(i)]->accessibleDescription() != status) cards_[at(i)]->setAccessibleDescription(status);
-  }
-}
-
-void GameWindow::showShadow(QWidget* shadow, Rect& shown, const Rect& place, bool visible) {
-  shown = place;
-  shadow->setGeometry(scale_.rect(place));
-  shadow->setVisible(visible);
 }
 
 void GameWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!screenWatched_ && windowHandle()) {
+  if (windowHandle() && !screenWatched_) {
     connect(windowHandle(), &QWindow::screenChanged, this, &GameWindow::exposed);
     screenWatched_ = true;
   }
   emit exposed();
-  keyboard_->start();
-  // The cards that lie out of sight are told so again, as showing the window
-  // showed them all.
-  for (int i = 0; i < cardCount; ++i)
-    if (cards_[at(i)]->isVisible() && !cardShowing(i)) tellShowing(cards_[at(i)], false);
+  board_->setFocus(Qt::OtherFocusReason);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -4,8 +4,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 
-#include "accessible_controls.h"
-#include "clock_view.h"
+#include "accessible_board.h"
 #include "game_window.h"
 #include "instructions_window.h"
 #include "label_box.h"
@@ -27,11 +26,12 @@ void prepareToolkit() {
   if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
-Shell::Shell(LocalClock& clock, RandomSource& random) : app_(clock, random, clockCanvas_.canvas()) {
+Shell::Shell(LocalClock& clock, RandomSource& random)
+    : app_(clock, random, clockCanvas_.canvas()), scene_(buildScene(app_, focus_)) {
   installAccessibleControls();
-  timer1_.setInterval(intervals::timer1Ms);
-  timer2_.setInterval(intervals::timer2Ms);
-  timer3_.setInterval(intervals::timer3Ms);
+  timer1_.setInterval(scene_.timers[0].intervalMs);
+  timer2_.setInterval(scene_.timers[1].intervalMs);
+  timer3_.setInterval(scene_.timers[2].intervalMs);
   // Coarse: a tick may come up to 5 % early or late, so that the system can
   // wake the program together with others. Never Qt::VeryCoarseTimer for
   // these intervals: on Qt 6.4 a 200 ms very coarse timer keeps a whole core
@@ -62,14 +62,24 @@ void Shell::apply(const Changes& handled) {
   const QRect drawn = clockCanvas_.commit();
   Changes changes = handled;
   changes.clockBox = false;
+  const Focus focus = focusAfterEvent(form1Shown_, app_, focus_);
+  form1Shown_ = app_.state().form1Visible;
+  focus_ = focus;
+  const bool moved = !(focus == scene_.focus.focus);
   // Most stopwatch ticks change nothing that the window shows.
-  if (game_ && (changes != Changes{} || !drawn.isEmpty())) game_->showChanges(app_.form1().state(), changes, drawn);
-  if (changes.instructions && instructions_) instructions_->lbl1()->setCaption(toQString(app_.state().lbl1Caption));
-  const Form1State& form1 = app_.form1().state();
-  followTimer(timer1_, form1.timer1Enabled);
-  followTimer(timer2_, form1.timer2Enabled);
-  followTimer(timer3_, form1.timer3Enabled);
+  if (changes == Changes{} && !moved && drawn.isEmpty()) return;
+  updateScene(scene_, app_, focus_, changes);
+  if (game_) game_->showScene(scene_, drawn);
+  if (changes.instructions && instructions_) showInstructions();
+  followTimer(timer1_, scene_.timers[0].enabled);
+  followTimer(timer2_, scene_.timers[1].enabled);
+  followTimer(timer3_, scene_.timers[2].enabled);
   if (changes.windows) showWindows();
+}
+
+void Shell::moveFocus(const Focus& focus) {
+  focus_ = focus;
+  apply({});
 }
 
 void Shell::followTimer(QTimer& timer, bool enabled) {
@@ -102,32 +112,39 @@ void Shell::showWindows() {
 GameWindow& Shell::gameWindowMade() {
   if (game_) return *game_;
   game_ = std::make_unique<GameWindow>(screenScale(), clockCanvas_);
-  game_->showState(app_.form1().state());
+  game_->showScene(scene_);
+  connect(game_.get(), &GameWindow::focusChanged, this, &Shell::moveFocus);
   connect(game_.get(), &GameWindow::cardPressed, this,
           [this](int index, int button) { apply(app_.form1().lbl5MouseDown(index, button)); });
-  connect(game_->label1(), &LabelBox::clicked, this, [this] { apply(app_.form1().label1Click()); });
-  connect(game_->lblmoto(), &LabelBox::clicked, this, [this] { apply(app_.lblmotoClick()); });
+  connect(game_.get(), &GameWindow::label1Clicked, this, [this] { apply(app_.form1().label1Click()); });
+  connect(game_.get(), &GameWindow::lblmotoClicked, this, [this] { apply(app_.lblmotoClick()); });
   connect(game_.get(), &GameWindow::closeRequested, this, [this] { apply(app_.form1Close()); });
   connect(game_.get(), &GameWindow::exposed, this, &Shell::exposeClock);
-  connect(game_->pictokei(), &ClockView::resized, this, &Shell::exposeClock);
   return *game_;
 }
 
 InstructionsWindow& Shell::instructionsWindowMade() {
   if (instructions_) return *instructions_;
   instructions_ = std::make_unique<InstructionsWindow>(screenScale());
-  instructions_->lbl1()->setCaption(toQString(app_.state().lbl1Caption));
+  showInstructions();
   connect(instructions_->command1(), &QPushButton::clicked, this, [this] { apply(app_.command1Click()); });
   connect(instructions_.get(), &InstructionsWindow::closeRequested, this, [this] { apply(app_.form2Close()); });
   return *instructions_;
 }
 
+void Shell::showInstructions() {
+  const Element& text = scene_.window(WindowId::form2).elements[elements::lbl1];
+  instructions_->lbl1()->setCaption(toQString(text.caption));
+  instructions_->lbl1()->setAccessibleName(toQString(text.accessible.name));
+}
+
 void Shell::exposeClock() {
-  ClockView* view = game_->pictokei();
-  const TwipScale& scale = game_->scale();
-  if (!clockCanvas_.fits(scale, view->size(), view->devicePixelRatioF())) {
-    clockCanvas_.reset(scale, view->size(), view->devicePixelRatioF(), view->palette().color(QPalette::Window));
-    view->update();  // the blank around the face is new too
+  Board& board = *game_->board();
+  const TwipScale& scale = board.scale();
+  const QSize size = board.place(GameWindow::controlItem(GameWindow::pictokei)).size();
+  if (!clockCanvas_.fits(scale, size, board.devicePixelRatioF())) {
+    clockCanvas_.reset(scale, size, board.devicePixelRatioF(), board.palette().color(QPalette::Window));
+    board.showClockDrawn(QRect(QPoint(), size));  // the blank around the face is new too
   }
   apply(app_.form1().pictokeiPaint());
 }

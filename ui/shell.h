@@ -6,6 +6,7 @@
 
 #include "app.h"
 #include "image_canvas.h"
+#include "scene.h"
 
 namespace pamuroko::ui {
 
@@ -32,6 +33,8 @@ class Shell final : public QObject {
   void start();
 
   const App& app() const { return app_; }
+  // What the windows show, as the core works it out.
+  const Scene& scene() const { return scene_; }
   MenuWindow* menuWindow() const { return menu_.get(); }
   GameWindow* gameWindow() const { return game_.get(); }
   InstructionsWindow* instructionsWindow() const { return instructions_.get(); }
@@ -50,15 +53,20 @@ class Shell final : public QObject {
 
  private:
   void apply(const Changes& handled);
+  void moveFocus(const Focus& focus);
   void showWindows();
   GameWindow& gameWindowMade();
   InstructionsWindow& instructionsWindowMade();
+  void showInstructions();
   // A fresh face at the clock box's size and pixel ratio.
   void exposeClock();
   void followTimer(QTimer& timer, bool enabled);
 
   ImageCanvas clockCanvas_;
   App app_;
+  Focus focus_;
+  Scene scene_;
+  bool form1Shown_ = false;
   QTimer timer1_;
   QTimer timer2_;
   QTimer timer3_;

@@ -8,18 +8,19 @@
 #include <QPushButton>
 #include <QSet>
 
-#include "card_speech.h"
-#include "clock_view.h"
+#include "accessible_board.h"
+#include "card_status.h"
 #include "fonts.h"
 #include "game_window.h"
 #include "instructions_window.h"
 #include "label_box.h"
 #include "menu_window.h"
 #include "program.h"
-#include "spoken_warning.h"
+#include "qt_values.h"
 
 using pamuroko::ui::testing::Game;
-using pamuroko::ui::testing::press;
+using pamuroko::ui::testing::pressCard;
+using pamuroko::ui::testing::pressControl;
 using pamuroko::ui::testing::Program;
 
 namespace pamuroko::ui {
@@ -32,27 +33,16 @@ QAccessibleInterface* interfaceOf(QObject* object) {
   return found;
 }
 QString nameOf(QObject* object) { return interfaceOf(object)->text(QAccessible::Name); }
-QString descriptionOf(QObject* object) { return interfaceOf(object)->text(QAccessible::Description); }
-bool showing(QObject* object) {
-  const QAccessible::State state = interfaceOf(object)->state();
+bool showing(QAccessibleInterface* told) {
+  const QAccessible::State state = told->state();
   return !state.invisible && !state.offscreen;
 }
-
-// How often a widget was shown and hidden: each time the toolkit tells
-// assistive technology so.
-class ShowsAndHides final : public QObject {
- public:
-  explicit ShowsAndHides(QWidget* widget) { widget->installEventFilter(this); }
-  int shown = 0;
-  int hidden = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Show) ++shown;
-    if (event->type() == QEvent::Hide) ++hidden;
-    return false;
-  }
-};
+QAccessibleInterface* cardOf(Game& game, int card) {
+  return accessibleElement(game.board(), game.window().cardItem(card));
+}
+QAccessibleInterface* controlOf(Game& game, GameWindow::Control control) {
+  return accessibleElement(game.board(), game.window().controlItem(control));
+}
 
 }  // namespace
 
@@ -62,40 +52,24 @@ class AccessibilityTest : public QObject {
  private slots:
   void initTestCase() { installFontSubstitutions(); }
 
-  void problemsAreSpokenWithPlainDigits_data() {
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("spoken");
-    QTest::newRow("two digits") << QStringLiteral("１２÷３") << QStringLiteral("12 わる 3");
-    QTest::newRow("one digit after an ideographic space")
-        << QStringLiteral("\u3000８÷４") << QStringLiteral("8 わる 4");
-    QTest::newRow("no problem yet") << QString() << QString();
-  }
-  void problemsAreSpokenWithPlainDigits() {
-    QFETCH(QString, caption);
-    QFETCH(QString, spoken);
-    QCOMPARE(spokenProblem(caption), spoken);
-  }
-
   void cardsAreButtonsNamedByTheirCaptions() {
     Game game;
-    GameWindow& w = game.window();
     for (int i : {0, 8, 21, 57, 63}) {
-      LabelBox* card = w.card(i);
-      QCOMPARE(interfaceOf(card)->role(), QAccessible::Button);
-      QCOMPARE(nameOf(card), spokenProblem(card->caption()));
-      QVERIFY(nameOf(card).contains(QStringLiteral(" わる ")));
+      QCOMPARE(cardOf(game, i)->role(), QAccessible::Button);
+      QCOMPARE(cardOf(game, i)->text(QAccessible::Name), toQString(spokenProblem(game.card(i).caption)));
+      QVERIFY(cardOf(game, i)->text(QAccessible::Name).contains(QStringLiteral(" わる ")));
     }
     // The next game deals other problems; the names follow.
-    const QString before = w.card(57)->caption();
-    press(w.lblmoto(), Qt::LeftButton);
+    const Text before = game.card(57).caption;
+    QVERIFY(pressControl(game, GameWindow::lblmoto));
     game.shell.menuWindow()->game()->trigger();  // every draw 0: another deal
-    QVERIFY(w.card(57)->caption() != before);
-    for (int i = 0; i < cardCount; ++i) QCOMPARE(nameOf(w.card(i)), spokenProblem(w.card(i)->caption()));
+    QVERIFY(game.card(57).caption != before);
+    for (int i = 0; i < cardCount; ++i)
+      QCOMPARE(cardOf(game, i)->text(QAccessible::Name), toQString(spokenProblem(game.card(i).caption)));
   }
 
   void descriptionsSayWhetherACardCanBeTaken() {
     Game game;
-    GameWindow& w = game.window();
     const Flags& flags = game.state().flags;
     int open = -1, under = -1, between = -1;
     for (int i = cardCount - 1; i >= 0; --i) {
@@ -104,19 +78,20 @@ class AccessibilityTest : public QObject {
       if (blockedOnBothSides(flags, i)) between = i;
     }
     QVERIFY(open >= 0 && under >= 0 && between >= 0);
-    QCOMPARE(descriptionOf(w.card(open)), QStringLiteral("えらべます"));
-    QCOMPARE(descriptionOf(w.card(under)), QStringLiteral("うえにカードがあるので、えらべません"));
-    QCOMPARE(descriptionOf(w.card(between)), QStringLiteral("りょうがわにカードがあるので、えらべません"));
+    QCOMPARE(cardOf(game, open)->text(QAccessible::Description), QStringLiteral("えらべます"));
+    QCOMPARE(cardOf(game, under)->text(QAccessible::Description),
+             QStringLiteral("うえにカードがあるので、えらべません"));
+    QCOMPARE(cardOf(game, between)->text(QAccessible::Description),
+             QStringLiteral("りょうがわにカードがあるので、えらべません"));
 
     // The press action of a card is a left press on it.
-    interfaceOf(w.card(open))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    cardOf(game, open)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(game.state().ichimaime, open);
-    QCOMPARE(descriptionOf(w.card(open)), QStringLiteral("えらんでいます"));
+    QCOMPARE(cardOf(game, open)->text(QAccessible::Description), QStringLiteral("えらんでいます"));
   }
 
   void takingAPairTellsTheFreedCards() {
     Game game;
-    GameWindow& w = game.window();
     // Two takeable cards with one answer; one of the cards below them becomes free.
     int a = -1, b = -1;
     const auto& cards = game.state().lbl5;
@@ -128,12 +103,12 @@ class AccessibilityTest : public QObject {
           a = i, b = j;
     QVERIFY(b >= 0);
     const Form1State before = game.state();
-    press(w.card(a), Qt::LeftButton);
-    press(w.card(b), Qt::LeftButton);
+    QVERIFY(pressCard(game, a));
+    QVERIFY(pressCard(game, b));
     int told = 0;
     for (int i = 0; i < cardCount; ++i) {
       if (i == a || i == b) continue;
-      QCOMPARE(descriptionOf(w.card(i)), cardStatus(game.state(), i));
+      QCOMPARE(cardOf(game, i)->text(QAccessible::Description), toQString(spokenStatus(cardStatus(game.state(), i))));
       if (takeable(game.state().flags, i) && !takeable(before.flags, i)) ++told;
     }
     QVERIFY(told > 0);
@@ -141,21 +116,21 @@ class AccessibilityTest : public QObject {
 
   void labelsClockAndMenuHaveNames() {
     Game game;
-    GameWindow& w = game.window();
-    QCOMPARE(nameOf(w.label1()), QStringLiteral("とりけし"));
-    QCOMPARE(interfaceOf(w.label1())->role(), QAccessible::Button);
-    QCOMPARE(nameOf(w.lblmoto()), QStringLiteral("もとにもどす"));
+    QCOMPARE(controlOf(game, GameWindow::label1)->text(QAccessible::Name), QStringLiteral("とりけし"));
+    QCOMPARE(controlOf(game, GameWindow::label1)->role(), QAccessible::Button);
+    QCOMPARE(controlOf(game, GameWindow::lblmoto)->text(QAccessible::Name), QStringLiteral("もとにもどす"));
 
-    QCOMPARE(interfaceOf(w.pictokei())->role(), QAccessible::StaticText);
-    QCOMPARE(nameOf(w.pictokei()), QStringLiteral("ストップウオッチ"));
-    QAccessibleTextInterface* time = interfaceOf(w.pictokei())->textInterface();
+    QAccessibleInterface* clock = controlOf(game, GameWindow::pictokei);
+    QCOMPARE(clock->role(), QAccessible::StaticText);
+    QCOMPARE(clock->text(QAccessible::Name), QStringLiteral("ストップウオッチ"));
+    QAccessibleTextInterface* time = clock->textInterface();
     QVERIFY(time);
     QCOMPARE(time->text(0, time->characterCount()), QStringLiteral("00:00"));
     game.clock.advance(83);
     game.shell.timer3Tick();
     QCOMPARE(time->text(0, time->characterCount()), QStringLiteral("01:23"));
 
-    press(w.lblmoto(), Qt::LeftButton);
+    QVERIFY(pressControl(game, GameWindow::lblmoto));
     QAccessibleInterface* bar = interfaceOf(game.shell.menuWindow()->menuBar());
     QStringList items;
     for (int i = 0; i < bar->childCount(); ++i) {
@@ -169,7 +144,7 @@ class AccessibilityTest : public QObject {
     Game game;
     QCOMPARE(interfaceOf(&game.window())->role(), QAccessible::Window);
     QCOMPARE(nameOf(&game.window()), QStringLiteral("ぱむろこゲーム"));
-    press(game.window().lblmoto(), Qt::LeftButton);
+    QVERIFY(pressControl(game, GameWindow::lblmoto));
     game.shell.menuWindow()->asobikata()->trigger();
     InstructionsWindow* instructions = game.shell.instructionsWindow();
     QCOMPARE(interfaceOf(instructions)->role(), QAccessible::Window);
@@ -179,70 +154,81 @@ class AccessibilityTest : public QObject {
   }
 
   // The board lists what can be told: the cards, the two label buttons, the
-  // warning's notification and the clock; no shadow, no focus ring.
+  // warning's notification and the clock; no shadow, no label that only shows.
   void theBoardListsWhatCanBeTold() {
     Game game;
-    GameWindow& w = game.window();
-    QAccessibleInterface* board = interfaceOf(w.board());
-    QCOMPARE(interfaceOf(&w)->childCount(), 1);
-    QCOMPARE(interfaceOf(&w)->child(0), board);
+    QAccessibleInterface* board = interfaceOf(&game.board());
+    QCOMPARE(interfaceOf(&game.window())->childCount(), 1);
+    QCOMPARE(interfaceOf(&game.window())->child(0), board);
     QCOMPARE(board->childCount(), cardCount + 4);
-    QSet<QObject*> listed;
+    QSet<QAccessibleInterface*> listed;
     for (int i = 0; i < board->childCount(); ++i) {
       QAccessibleInterface* child = board->child(i);
       QCOMPARE(board->indexOfChild(child), i);
       QCOMPARE(child->parent(), board);
-      listed << child->object();
+      QCOMPARE(board->child(i), child);  // the same interface every time
+      listed << child;
     }
-    for (int i = 0; i < cardCount; ++i) QVERIFY(listed.contains(w.card(i)));
-    for (QObject* told : std::initializer_list<QObject*>{w.label1(), w.lblmoto(), w.spokenWarning(), w.pictokei()})
-      QVERIFY(listed.contains(told));
+    for (int i = 0; i < cardCount; ++i) QVERIFY(listed.contains(cardOf(game, i)));
+    for (const auto control : {GameWindow::label1, GameWindow::lblmoto, GameWindow::warning, GameWindow::pictokei})
+      QVERIFY(listed.contains(controlOf(game, control)));
+    QCOMPARE(controlOf(game, GameWindow::warning)->role(), QAccessible::Notification);
+    // A card's place is where it shows on screen.
+    const QRect card = game.cardPlace(57);
+    QCOMPARE(cardOf(game, 57)->rect(), QRect(game.board().mapToGlobal(card.topLeft()), card.size()));
+    QCOMPARE(board->childAt(cardOf(game, 57)->rect().center().x(), cardOf(game, 57)->rect().center().y()),
+             cardOf(game, 57));
   }
 
   // Only the cards the player can see show: not those under upper tiers, not
   // a pair flying off, not a card taken.
   void onlyCardsInSightShow() {
     Game game;
-    GameWindow& w = game.window();
-    for (int i = 0; i < cardCount; ++i) QCOMPARE(showing(w.card(i)), !covered(game.state().flags, i));
-    press(w.card(57), Qt::LeftButton);
-    press(w.card(49), Qt::LeftButton);  // the same answer as 57
-    QVERIFY(!showing(w.card(57)));
-    QVERIFY(!showing(w.card(49)));
-    QVERIFY(showing(w.card(50)));  // under 57
-    QVERIFY(showing(w.card(35)));  // under 49
+    for (int i = 0; i < cardCount; ++i) QCOMPARE(showing(cardOf(game, i)), !covered(game.state().flags, i));
+    QVERIFY(pressCard(game, 57));
+    QVERIFY(pressCard(game, 49));  // the same answer as 57
+    QVERIFY(!showing(cardOf(game, 57)));
+    QVERIFY(!showing(cardOf(game, 49)));
+    QVERIFY(showing(cardOf(game, 50)));  // under 57
+    QVERIFY(showing(cardOf(game, 35)));  // under 49
     while (game.state().timer1Enabled) game.shell.timer1Tick();
-    QVERIFY(!showing(w.card(57)));
+    QVERIFY(!showing(cardOf(game, 57)));
 
     // Back at the menu and into a new game on a full board.
-    press(w.lblmoto(), Qt::LeftButton);
+    QVERIFY(pressControl(game, GameWindow::lblmoto));
     game.shell.menuWindow()->game()->trigger();
-    QVERIFY(showing(w.card(57)));
-    QVERIFY(!showing(w.card(1)));
+    QVERIFY(showing(cardOf(game, 57)));
+    QVERIFY(!showing(cardOf(game, 1)));
   }
 
   // The warning is a notification that appears once a blink, however often the
-  // label blinks and however often a blocked card is pressed meanwhile.
+  // label blinks and however often a blocked card is pressed meanwhile: the
+  // board tells it appearing each time it goes from out of sight to showing.
   void theWarningIsAnnouncedOncePerBlink() {
     Game game;
-    GameWindow& w = game.window();
-    SpokenWarning* warning = w.spokenWarning();
-    QCOMPARE(interfaceOf(warning)->role(), QAccessible::Notification);
-    const ShowsAndHides sent(warning);
-    press(w.card(8), Qt::LeftButton);  // blocked on both sides
-    QVERIFY(!showing(warning));
+    QAccessibleInterface* warning = controlOf(game, GameWindow::warning);
+    int appeared = 0;
+    bool shown = false;
+    const auto follow = [&] {
+      if (showing(warning) && !shown) ++appeared;
+      shown = showing(warning);
+    };
+    cardOf(game, 8)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());  // blocked
+    follow();
+    QVERIFY(!shown);
     for (int tick = 1; tick <= 9; ++tick) {
       game.shell.timer2Tick();
-      if (tick == 3) press(w.card(9), Qt::LeftButton);
-      QCOMPARE(showing(warning), tick < 9);
+      if (tick == 3) cardOf(game, 9)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      follow();
+      QCOMPARE(shown, tick < 9);
     }
-    QCOMPARE(sent.shown, 1);
-    QCOMPARE(sent.hidden, 1);
-    QCOMPARE(nameOf(warning), QStringLiteral("そのカードはえらべません"));
+    QCOMPARE(appeared, 1);
+    QCOMPARE(warning->text(QAccessible::Name), QStringLiteral("そのカードはえらべません"));
     QVERIFY(!game.state().timer2Enabled);
-    press(w.card(8), Qt::LeftButton);
+    cardOf(game, 8)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     game.shell.timer2Tick();
-    QCOMPARE(sent.shown, 2);
+    follow();
+    QCOMPARE(appeared, 2);
   }
 
   // One text, whose words run on across the hand-made breaks; the label

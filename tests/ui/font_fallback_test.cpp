@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRawFont>
 #include <QTest>
@@ -19,9 +20,10 @@
 #include "label_box.h"
 #include "menu_window.h"
 #include "program.h"
+#include "qt_values.h"
 
 using pamuroko::ui::testing::Game;
-using pamuroko::ui::testing::press;
+using pamuroko::ui::testing::pressControl;
 
 namespace pamuroko::ui {
 
@@ -40,7 +42,7 @@ QRawFont embedded(const QString& file) {
 
 // Back to the menu from the game, and on to the instructions.
 InstructionsWindow& instructionsAfter(Game& game) {
-  press(game.window().lblmoto(), Qt::LeftButton);
+  if (!pressControl(game, GameWindow::lblmoto)) qFatal("もとにもどす out of sight");
   game.shell.menuWindow()->asobikata()->trigger();
   QApplication::processEvents();
   return *game.shell.instructionsWindow();
@@ -57,7 +59,19 @@ struct Pictures {
 Pictures picturesOfAGame() {
   Game game;
   Pictures pictures;
-  for (int card = 0; card < cardCount; ++card) pictures.cards.push_back(picture(game.window().card(card)));
+  // Each card laid out and drawn alone at its place.
+  Board& board = game.board();
+  for (int card = 0; card < cardCount; ++card) {
+    const QRect place = game.cardPlace(card);
+    QImage image(place.size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.translate(-place.topLeft());
+    const Element& item = game.card(card);
+    paintLabel(painter, place, lookOf(item), board.scale().borderPixels(),
+               board.captionOf(game.window().cardItem(card)));
+    painter.end();
+    pictures.cards.push_back(image);
+  }
   pictures.instructions = picture(instructionsAfter(game).lbl1());
   return pictures;
 }
@@ -88,13 +102,14 @@ class FontFallbackTest : public QObject {
     Game game;
     for (int card = 0; card < cardCount; ++card) {
       if (cardStatus(game.state(), card) != CardStatus::blockedOnBothSides) continue;
-      press(game.window().card(card), Qt::LeftButton);
+      emit game.board().pressed(game.window().cardItem(card), 1);
       break;
     }
-    QStringList shown{game.window().lbltyuui()->caption(), QStringLiteral("0123456789:"),
-                      game.window().label1()->caption(), game.window().lblmoto()->caption()};
+    QStringList shown{toQString(game.control(GameWindow::lbltyuui).caption), QStringLiteral("0123456789:"),
+                      toQString(game.control(GameWindow::label1).caption),
+                      toQString(game.control(GameWindow::lblmoto).caption)};
     QVERIFY(!shown.first().isEmpty());
-    for (int card = 0; card < cardCount; ++card) shown << game.window().card(card)->caption();
+    for (int card = 0; card < cardCount; ++card) shown << toQString(game.card(card).caption);
     const InstructionsWindow& instructions = instructionsAfter(game);
     shown << instructions.command1()->text().remove(u'&');
     for (const QAction* item : game.shell.menuWindow()->menuBar()->actions()) shown << item->text().remove(u'&');
@@ -108,8 +123,10 @@ class FontFallbackTest : public QObject {
   void everyCardAndTheTwentyLinesFit() {
     Game game;
     for (int card = 0; card < cardCount; ++card) {
-      const LabelBox* label = game.window().card(card);
-      QVERIFY2(label->inside().contains(label->captionBounds()), qPrintable(label->caption()));
+      const QRect inside =
+          insideBorder(game.cardPlace(card), lookOf(game.card(card)), game.board().scale().borderPixels());
+      const QRect ink = game.board().captionOf(game.window().cardItem(card)).ink().translated(inside.topLeft());
+      QVERIFY2(inside.contains(ink), qPrintable(toQString(game.card(card).caption)));
     }
     const LabelBox* lbl1 = instructionsAfter(game).lbl1();
     QCOMPARE(lbl1->captionLines(), 20);

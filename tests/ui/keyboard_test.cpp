@@ -4,24 +4,22 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSet>
 
 #include "clearing_pairs.h"
-#include "clock_view.h"
-#include "focus_ring.h"
 #include "game_window.h"
 #include "instructions_window.h"
 #include "keyboard_focus.h"
-#include "label_box.h"
 #include "menu_window.h"
 #include "program.h"
+#include "qt_values.h"
 
 using pamuroko::ui::testing::changedOnlyWithin;
 using pamuroko::ui::testing::Game;
 using pamuroko::ui::testing::onScreen;
-using pamuroko::ui::testing::paintedByTick;
-using pamuroko::ui::testing::press;
+using pamuroko::ui::testing::pressCard;
 using pamuroko::ui::testing::Program;
+using pamuroko::ui::testing::repaintedByTick;
+using pamuroko::ui::testing::stopwatchArea;
 
 namespace pamuroko::ui {
 
@@ -33,17 +31,33 @@ void type(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::No
   QTest::keyClick(focused ? focused : &window, key, modifiers);
 }
 
-int focusedCard(const GameWindow& w) { return w.cardIndex(w.focusWidget()); }
+int focusedCard(Game& game) {
+  const int item = game.board().focusedElement();
+  if (item < 0) return -1;
+  const Element& it = game.board().elements()[static_cast<std::size_t>(item)];
+  return it.kind == ElementKind::card ? it.card : -1;
+}
+bool focusedOn(Game& game, GameWindow::Control control) {
+  return game.board().focusedElement() == game.window().controlItem(control);
+}
+bool cardShowing(Game& game, int card) { return game.card(card).accessible.inTree; }
 
 // Tabs on until the card has the focus; false when a round does not reach
 // it, or when Tab stops on a card out of sight.
-bool tabTo(GameWindow& w, int card) {
+bool tabTo(Game& game, int card) {
   for (int step = 0; step <= cardCount + 2; ++step) {
-    if (focusedCard(w) >= 0 && !w.cardShowing(focusedCard(w))) return false;
-    if (focusedCard(w) == card) return true;
-    type(w, Qt::Key_Tab);
+    if (focusedCard(game) >= 0 && !cardShowing(game, focusedCard(game))) return false;
+    if (focusedCard(game) == card) return true;
+    type(game.window(), Qt::Key_Tab);
   }
   return false;
+}
+
+// The board as drawn, at its logical pixels.
+QImage pictureOf(Game& game) {
+  QImage picture = game.board().grab().toImage();
+  const qreal ratio = picture.devicePixelRatio();
+  return picture.scaled((QSizeF(picture.size()) / ratio).toSize()).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -55,43 +69,42 @@ class KeyboardTest : public QObject {
   void tabGoesInReadingOrderThenToTheLabels() {
     Game game;
     GameWindow& w = game.window();
-    QCOMPARE(focusedCard(w), -1);
+    QCOMPARE(focusedCard(game), -1);
     QList<int> order;
     for (int card : cardsInReadingOrder(game.state())) {
       type(w, Qt::Key_Tab);
-      order << focusedCard(w);
-      QCOMPARE(focusedCard(w), card);
+      order << focusedCard(game);
+      QCOMPARE(focusedCard(game), card);
     }
     QCOMPARE(order.size(), 22);
     type(w, Qt::Key_Tab);
-    QCOMPARE(w.focusWidget(), w.label1());
+    QVERIFY(focusedOn(game, GameWindow::label1));
     type(w, Qt::Key_Tab);
-    QCOMPARE(w.focusWidget(), w.lblmoto());
+    QVERIFY(focusedOn(game, GameWindow::lblmoto));
     type(w, Qt::Key_Tab);
-    QCOMPARE(focusedCard(w), 22);
+    QCOMPARE(focusedCard(game), 22);
     // And back again.
     type(w, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(w.focusWidget(), w.lblmoto());
+    QVERIFY(focusedOn(game, GameWindow::lblmoto));
     type(w, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(w.focusWidget(), w.label1());
+    QVERIFY(focusedOn(game, GameWindow::label1));
     type(w, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(focusedCard(w), 63);
+    QCOMPARE(focusedCard(game), 63);
     type(w, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(focusedCard(w), 49);
+    QCOMPARE(focusedCard(game), 49);
   }
 
   void arrowsHomeAndEnd() {
     Game game;
-    GameWindow& w = game.window();
-    type(w, Qt::Key_Down);  // from no card: the first
-    QCOMPARE(focusedCard(w), 22);
+    type(game.window(), Qt::Key_Down);  // from no card: the first
+    QCOMPARE(focusedCard(game), 22);
     const QList<std::pair<Qt::Key, int>> moves{
         {Qt::Key_Right, 43}, {Qt::Key_Down, 44}, {Qt::Key_Left, 23}, {Qt::Key_Up, 22},
         {Qt::Key_Up, 22},    {Qt::Key_End, 63},  {Qt::Key_Home, 22}, {Qt::Key_Left, 22},
     };
     for (const auto& [key, card] : moves) {
-      type(w, key);
-      QCOMPARE(focusedCard(w), card);
+      type(game.window(), key);
+      QCOMPARE(focusedCard(game), card);
     }
   }
 
@@ -102,7 +115,7 @@ class KeyboardTest : public QObject {
     GameWindow& w = game.window();
     type(w, Qt::Key_End);
     type(w, Qt::Key_Up);
-    QCOMPARE(focusedCard(w), 62);
+    QCOMPARE(focusedCard(game), 62);
     const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> cancels{
         {Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}, {Qt::Key_Escape, Qt::NoModifier}};
     for (const auto& [key, modifiers] : cancels) {
@@ -114,23 +127,22 @@ class KeyboardTest : public QObject {
     }
     // 62 and 54 share an answer; 54 lies under 61, so take 62 and 46.
     type(w, Qt::Key_Return);
-    QVERIFY(tabTo(w, 46));
+    QVERIFY(tabTo(game, 46));
     type(w, Qt::Key_Enter);
     QVERIFY(game.state().timer1Enabled);
     // The focused card flew: the focus went to the card that lay under it,
     // which shows once the pair has flown off.
-    QCOMPARE(focusedCard(w), 32);
+    QCOMPARE(focusedCard(game), 32);
     while (game.state().timer1Enabled) game.shell.timer1Tick();
-    QCOMPARE(focusedCard(w), 32);
-    QVERIFY(w.cardShowing(32));
+    QCOMPARE(focusedCard(game), 32);
+    QVERIFY(cardShowing(game, 32));
   }
 
   void aKeyHeldDownPressesOnce() {
     Game game;
-    GameWindow& w = game.window();
-    type(w, Qt::Key_Home);
+    type(game.window(), Qt::Key_Home);
     QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
-    QApplication::sendEvent(w.focusWidget(), &repeated);
+    QApplication::sendEvent(game.window().focusWidget(), &repeated);
     QCOMPARE(game.state().joutai, Joutai::waitingForFirst);
   }
 
@@ -140,11 +152,11 @@ class KeyboardTest : public QObject {
     type(w, Qt::Key_Home);
     type(w, Qt::Key_Space);
     QCOMPARE(game.state().joutai, Joutai::waitingForSecond);
-    w.label1()->setFocus();
+    emit w.focusChanged({{FocusHolder::label1, -1}, true});
     type(w, Qt::Key_Space);  // "とりけし"
     QCOMPARE(game.state().joutai, Joutai::waitingForFirst);
     type(w, Qt::Key_Tab);
-    QCOMPARE(w.focusWidget(), w.lblmoto());
+    QVERIFY(focusedOn(game, GameWindow::lblmoto));
     type(w, Qt::Key_Return);  // "もとにもどす"
     QVERIFY(!w.isVisible());
     QVERIFY(game.shell.menuWindow()->isVisible());
@@ -158,9 +170,9 @@ class KeyboardTest : public QObject {
     const auto pairs = pamuroko::testing::clearingPairs(game.state());
     QVERIFY(pairs);
     for (const auto& [first, second] : *pairs) {
-      QVERIFY(tabTo(w, first));
+      QVERIFY(tabTo(game, first));
       type(w, Qt::Key_Space);
-      QVERIFY(tabTo(w, second));
+      QVERIFY(tabTo(game, second));
       type(w, Qt::Key_Enter);
       QVERIFY(game.state().timer1Enabled);
       while (game.state().timer1Enabled) game.shell.timer1Tick();
@@ -168,57 +180,88 @@ class KeyboardTest : public QObject {
     QCOMPARE(game.state().kesimaisuu, 64);
     QVERIFY(!game.state().timer3Enabled);
     // With no card left the focus waits on "もとにもどす".
-    QCOMPARE(w.focusWidget(), w.lblmoto());
+    QVERIFY(focusedOn(game, GameWindow::lblmoto));
   }
 
   // The ring shows while the keyboard is in use, just inside the focused
-  // control's border, and goes at the next mouse press.
+  // card's border, and goes at the next mouse press.
   void theRingFollowsTheKeyboard() {
     Game game;
-    GameWindow& w = game.window();
-    FocusRing* ring = w.focusRing();
-    QVERIFY(ring->isHidden());
-    type(w, Qt::Key_Tab);
-    QVERIFY(!ring->isHidden());
-    QCOMPARE(ring->geometry(), w.card(22)->geometry());
-    QVERIFY(!ring->mask().contains(ring->rect().center()));
+    Board& board = game.board();
+    QVERIFY(board.ring().isEmpty());
+    type(game.window(), Qt::Key_Tab);
+    const int border = board.scale().borderPixels();
+    const QRect card = game.cardPlace(22);
+    QCOMPARE(board.ring(), card.adjusted(border, border, -border, -border));
     // Over card 22, under card 43, which lies over its right end.
-    const QObjectList stack = w.board()->children();
-    QVERIFY(stack.indexOf(w.card(22)) < stack.indexOf(ring));
-    QVERIFY(stack.indexOf(ring) < stack.indexOf(w.card(43)));
-    press(w.card(43), Qt::LeftButton);
-    QVERIFY(ring->isHidden());
-    type(w, Qt::Key_Right);
-    QVERIFY(!ring->isHidden());
-    QCOMPARE(ring->geometry(), w.card(focusedCard(w))->geometry());
+    const QImage picture = pictureOf(game);
+    const QRect ring = board.ring();
+    QCOMPARE(picture.pixelColor(ring.left() + 1, ring.center().y()), QColor(Qt::white));
+    QVERIFY(picture.pixelColor(ring.right() - 1, ring.center().y()) != QColor(Qt::white));
+    QVERIFY(game.cardPlace(43).contains(ring.right() - 1, ring.center().y()));
+    QVERIFY(pressCard(game, 43));
+    QVERIFY(board.ring().isEmpty());
+    type(game.window(), Qt::Key_Right);
+    QVERIFY(!board.ring().isEmpty());
+    QCOMPARE(board.ring(), game.cardPlace(focusedCard(game)).adjusted(border, border, -border, -border));
+  }
+
+  // On "とりけし" and "もとにもどす" the ring goes round the outside of the
+  // box, and every pixel of the caption's ink stays as it was.
+  void theRingLeavesTheLabelsTextAlone_data() {
+    QTest::addColumn<int>("control");
+    QTest::newRow("とりけし") << int{GameWindow::label1};
+    QTest::newRow("もとにもどす") << int{GameWindow::lblmoto};
+  }
+  void theRingLeavesTheLabelsTextAlone() {
+    QFETCH(int, control);
+    Game game;
+    const int item = game.window().controlItem(static_cast<GameWindow::Control>(control));
+    const QImage unfocused = pictureOf(game);
+    const FocusTarget target{control == GameWindow::label1 ? FocusHolder::label1 : FocusHolder::lblmoto, -1};
+    emit game.window().focusChanged({target, true});
+    const QImage focused = pictureOf(game);
+    const QRect box = game.place(item);
+    QVERIFY(game.board().ring().contains(box));
+    const QColor background = toQColor(game.board().elements()[static_cast<std::size_t>(item)].fill);
+    int ink = 0;
+    const int border = game.board().scale().borderPixels();
+    for (int y = box.top() + border; y <= box.bottom() - border; ++y)
+      for (int x = box.left() + border; x <= box.right() - border; ++x) {
+        if (unfocused.pixelColor(x, y) == background) continue;
+        ++ink;
+        QCOMPARE(focused.pixelColor(x, y), unfocused.pixelColor(x, y));
+      }
+    QVERIFY(ink > 50);
+    QVERIFY(focused != unfocused);
   }
 
   // A stopwatch tick still touches the clock and the time label alone.
   void theRingIsNotRepaintedByTheStopwatch() {
     Game game;
-    GameWindow& w = game.window();
-    type(w, Qt::Key_Tab);
+    type(game.window(), Qt::Key_Tab);
     QApplication::processEvents();
-    const QImage before = onScreen(w);
+    const QImage before = onScreen(game.window());
     game.clock.advance(1);
-    QVERIFY(paintedByTick(game).subtract({w.pictokei(), w.lbltime()}).isEmpty());
-    QVERIFY(changedOnlyWithin(before, onScreen(w), {w.pictokei(), w.lbltime()}));
+    QVERIFY((repaintedByTick(game) - stopwatchArea(game)).isEmpty());
+    QVERIFY(changedOnlyWithin(game, before, onScreen(game.window()), stopwatchArea(game)));
   }
 
   void theRingScalesWithTheBoard() {
     const auto bandAt = [](QSize size) {
       Game game(size);
-      GameWindow& w = game.window();
-      type(w, Qt::Key_Tab);
-      const QRegion band = w.focusRing()->mask();
-      // The band's width along the middle of the ring's left edge.
-      const int y = w.focusRing()->height() / 2;
+      type(game.window(), Qt::Key_Tab);
+      // The white band's width along the middle of the ring's left edge.
+      const QImage picture = game.board().grab().toImage();
+      const qreal ratio = picture.devicePixelRatio();
+      const QRect ring = game.board().ring();
+      const int y = qRound(ring.center().y() * ratio);
       int width = 0;
-      for (int x = 0; x < w.focusRing()->width() / 2; ++x) width += band.contains(QPoint(x, y)) ? 1 : 0;
-      return width;
+      for (int x = qRound(ring.left() * ratio); picture.pixelColor(x, y) == QColor(Qt::white); ++x) ++width;
+      return width / ratio;
     };
-    const int small = bandAt(QSize(549, 435));
-    const int large = bandAt(QSize(1098, 870));
+    const double small = bandAt(QSize(549, 435));
+    const double large = bandAt(QSize(1098, 870));
     QVERIFY(small >= 3);
     QVERIFY(std::abs(large - 2 * small) <= 1);
   }

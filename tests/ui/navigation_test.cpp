@@ -20,6 +20,18 @@ using pamuroko::ui::testing::Program;
 
 namespace pamuroko::ui {
 
+namespace {
+
+// A click on "もとにもどす".
+void clickBack(GameWindow& game) {
+  QVERIFY(press(*game.board(), game.controlItem(GameWindow::lblmoto), Qt::LeftButton));
+}
+
+// The top of card 7's place.
+int topOfCard7(GameWindow& game) { return game.board()->place(game.cardItem(7)).y(); }
+
+}  // namespace
+
 class NavigationTest : public QObject {
   Q_OBJECT
 
@@ -64,10 +76,10 @@ class NavigationTest : public QObject {
     QVERIFY(!program.shell.menuWindow()->isVisible());
     QCOMPARE(game->windowTitle(), QStringLiteral("ぱむろこゲーム"));
     QCOMPARE(game->size(), QSize(549, 435));
-    QVERIFY(!game->card(0)->caption().isEmpty());  // the start dealt the cards
+    QVERIFY(!game->board()->elements()[0].caption.empty());  // the start dealt the cards
     QVERIFY(program.shell.timer3().isActive());
 
-    press(game->lblmoto(), Qt::LeftButton);
+    clickBack(*game);
     QVERIFY(!game->isVisible());
     QVERIFY(program.shell.menuWindow()->isVisible());
 
@@ -128,14 +140,14 @@ class NavigationTest : public QObject {
     QVERIFY(!windows[window]->isVisible());
     QCOMPARE(program.shell.menuWindow()->isVisible(), menuAfter);
     QCOMPARE(ended.count(), menuAfter ? 0 : 1);
-    if (window == 1) QCOMPARE(program.shell.gameWindow()->card(7)->y(), (945 + 750 * 6) / 15);  // laid out again
+    if (window == 1) QCOMPARE(topOfCard7(*program.shell.gameWindow()), (945 + 750 * 6) / 15);  // laid out again
   }
 
   void endHidesEverythingWhileTheStopwatchRuns() {
     Program program;
     QSignalSpy ended(&program.shell, &Shell::ended);
     program.shell.menuWindow()->game()->trigger();
-    press(program.shell.gameWindow()->lblmoto(), Qt::LeftButton);
+    clickBack(*program.shell.gameWindow());
     QVERIFY(program.shell.timer3().isActive());  // the re-layout restarted it
 
     program.shell.menuWindow()->end()->trigger();

@@ -7,7 +7,6 @@
 #include <QRegion>
 #include <QWindow>
 
-#include "clock_view.h"
 #include "fonts.h"
 #include "game_window.h"
 #include "instructions_window.h"
@@ -15,11 +14,12 @@
 #include "menu_window.h"
 #include "problems.h"
 #include "program.h"
-#include "shadow_box.h"
 
+using pamuroko::ui::testing::centreOfLargest;
 using pamuroko::ui::testing::Game;
-using pamuroko::ui::testing::press;
+using pamuroko::ui::testing::pressCard;
 using pamuroko::ui::testing::Program;
+using pamuroko::ui::testing::visiblePart;
 
 namespace pamuroko::ui {
 
@@ -36,23 +36,14 @@ const QSize tallSize(800, 900);
 constexpr int pictureTolerance = 64;
 constexpr double allowedShare = 0.012;
 
-// The part of a control no later sibling covers, as it is drawn.
-QRegion visiblePart(QWidget* control) {
-  QRegion part(control->geometry());
-  const QObjectList& siblings = control->parentWidget()->children();
-  for (qsizetype i = siblings.indexOf(control) + 1; i < siblings.size(); ++i) {
-    auto* above = qobject_cast<QWidget*>(siblings[i]);
-    if (above && above->isVisible()) part -= above->geometry();
-  }
-  return part;
-}
-
-// The centre of the largest rectangle of a region.
-QPoint centreOfLargest(const QRegion& region) {
-  QRect largest;
-  for (const QRect& r : region)
-    if (r.width() * r.height() > largest.width() * largest.height()) largest = r;
-  return largest.center();
+// The place of a card's right shadow and of its bottom one.
+std::pair<QRect, QRect> shadowsOf(Game& game, int card) {
+  std::pair<QRect, QRect> places;
+  const auto& items = game.board().elements();
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i].kind == ElementKind::shadow && items[i].card == card)
+      (items[i].box.width == layout::cardWidth ? places.second : places.first) = game.place(static_cast<int>(i));
+  return places;
 }
 
 // Two takeable cards with one answer, or -1s.
@@ -118,9 +109,9 @@ class ScalingTest : public QObject {
     QVERIFY(std::abs(board.width() * 6525.0 / board.height() - 8235.0) < 8235.0 / board.height() * 2);
     // Every control keeps its place in twips: the farthest shadow ends at 7890, 6315.
     const double perTwip = w.scale().pixelsPerTwip();
-    QVERIFY(std::abs(w.rightShadow(21)->geometry().right() + 1 - 7890 * perTwip) <= 0.5);
-    QVERIFY(std::abs(w.bottomShadow(21)->geometry().bottom() + 1 - 6315 * perTwip) <= 0.5);
-    QVERIFY(std::abs(w.pictokei()->width() - 1800 * perTwip) <= 0.5);
+    QVERIFY(std::abs(shadowsOf(game, 21).first.right() + 1 - 7890 * perTwip) <= 0.5);
+    QVERIFY(std::abs(shadowsOf(game, 21).second.bottom() + 1 - 6315 * perTwip) <= 0.5);
+    QVERIFY(std::abs(game.place(w.controlItem(GameWindow::pictokei)).width() - 1800 * perTwip) <= 0.5);
   }
 
   void pressesGoToTheTopmostCardUnderThePointer_data() {
@@ -139,21 +130,21 @@ class ScalingTest : public QObject {
     for (int pair = 0; pair < pairsTaken; ++pair) {
       const auto [a, b] = takeablePair(game.state());
       QVERIFY(b >= 0);
-      press(w.card(a), Qt::LeftButton);
-      press(w.card(b), Qt::LeftButton);
+      QVERIFY(pressCard(game, a));
+      QVERIFY(pressCard(game, b));
       while (game.shell.timer1().isActive()) game.shell.timer1Tick();
-      QVERIFY(!w.card(a)->isVisible() && !w.card(b)->isVisible());
+      QVERIFY(!game.card(a).drawn && !game.card(b).drawn);
     }
     int takeableCards = 0;
     for (int i = 0; i < cardCount; ++i) {
-      if (!w.card(i)->isVisible()) continue;  // taken
-      const QRegion part = visiblePart(w.card(i));
+      if (!game.card(i).drawn) continue;  // taken
+      const QRegion part = visiblePart(game.board(), w.cardItem(i));
       if (part.isEmpty()) {
         QVERIFY(covered(game.state().flags, i));  // wholly under the cards above
         continue;
       }
-      const QPoint centre = w.board()->mapTo(&w, centreOfLargest(part));
-      QCOMPARE(w.childAt(centre), w.card(i));
+      QCOMPARE(game.board().elementAt(centreOfLargest(part)), w.cardItem(i));
+      const QPoint centre = game.board().mapTo(&w, centreOfLargest(part));
       if (!takeable(game.state().flags, i)) continue;
       ++takeableCards;
 

@@ -31,6 +31,8 @@ std::string describe(const WidgetEvent& e) {
       return "Timer" + std::to_string(e.item) + " timeout";
     case WidgetEvent::Kind::clock:
       return "clock " + std::to_string(e.seconds) + " s";
+    case WidgetEvent::Kind::key:
+      return std::string(e.button == 1 ? "Shift+" : "") + "key 0x" + std::to_string(e.item);
   }
   return "?";
 }

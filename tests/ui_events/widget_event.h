@@ -18,6 +18,7 @@ struct WidgetEvent {
     close,        // the window's close box
     tick,         // timeout of an active timer 1, 2 or 3
     clock,        // the local clock moves by seconds
+    key,          // a key typed into the game window: item is the Qt key, button 1 with Shift
   };
   Kind kind = Kind::clock;
   Window window = Window::menu;
@@ -31,6 +32,9 @@ struct WidgetEvent {
 inline WidgetEvent closeBox(Window window) { return WidgetEvent{WidgetEvent::Kind::close, window, {}, 1, 0, 0}; }
 inline WidgetEvent menuItem(int item) { return WidgetEvent{WidgetEvent::Kind::menuItem, Window::menu, {}, 1, item, 0}; }
 inline WidgetEvent timeout(int timer) { return WidgetEvent{WidgetEvent::Kind::tick, Window::game, {}, 1, timer, 0}; }
+inline WidgetEvent typed(int key, bool shift = false) {
+  return WidgetEvent{WidgetEvent::Kind::key, Window::game, {}, shift ? 1 : 0, key, 0};
+}
 inline WidgetEvent clockMove(std::int64_t seconds) {
   return WidgetEvent{WidgetEvent::Kind::clock, Window::menu, {}, 1, 0, seconds};
 }

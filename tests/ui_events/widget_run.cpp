@@ -1,25 +1,30 @@
 #include "widget_run.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegion>
+#include <QTest>
 #include <QTimer>
 #include <array>
 #include <chrono>
+#include <set>
 #include <vector>
 
+#include "accessible_board.h"
+#include "board.h"
 #include "card_slot.h"
-#include "clock_view.h"
+#include "card_status.h"
 #include "game_window.h"
 #include "generator.h"
 #include "instructions_window.h"
-#include "label_box.h"
 #include "layout.h"
 #include "menu_window.h"
 #include "qt_values.h"
-#include "shadow_box.h"
+#include "scene.h"
 
 namespace pamuroko::ui::clicks {
 
@@ -134,6 +139,8 @@ bool WidgetRun::deliverable(const WidgetEvent& e) const {
     }
     case WidgetEvent::Kind::menuItem:
       return shell_.menuWindow()->isVisible();
+    case WidgetEvent::Kind::key:
+      return shell_.gameWindow() && shell_.gameWindow()->isVisible();
     case WidgetEvent::Kind::tick:
       return timer(e.item).isActive();
     case WidgetEvent::Kind::clock:
@@ -154,11 +161,14 @@ ev::Event WidgetRun::gameEventOf(const WidgetEvent& e) const {
       const QWidget* hit = windowOf(e.window)->childAt(e.at);
       if (e.window == Window::game) {
         const GameWindow* game = shell_.gameWindow();
-        for (int k = 0; k < cardCount; ++k)
-          if (hit == game->card(k)) return ev::press(k, gameButton(e.button));
+        const Board& board = *game->board();
+        const int item = hit == &board ? board.elementAt(board.mapFrom(game, e.at)) : -1;
+        if (item < 0) return nothing;
+        const Element& it = board.elements()[at(item)];
+        if (it.kind == ElementKind::card) return ev::press(it.card, gameButton(e.button));
         if (e.button != 1) return nothing;
-        if (hit == game->label1()) return ev::simple(Kind::label1);
-        if (hit == game->lblmoto()) return ev::simple(Kind::lblmoto);
+        if (item == game->controlItem(GameWindow::label1)) return ev::simple(Kind::label1);
+        if (item == game->controlItem(GameWindow::lblmoto)) return ev::simple(Kind::lblmoto);
       }
       if (e.window == Window::instructions && e.button == 1 && hit == shell_.instructionsWindow()->command1())
         return ev::simple(Kind::command1);
@@ -172,6 +182,17 @@ ev::Event WidgetRun::gameEventOf(const WidgetEvent& e) const {
       return ev::simple(e.item == 1 ? Kind::timer1 : e.item == 2 ? Kind::timer2 : Kind::timer3);
     case WidgetEvent::Kind::clock:
       return ev::clockMove(e.seconds);
+    case WidgetEvent::Kind::key: {
+      // What the focus holds as the key comes.
+      const FocusTarget focus = shell_.scene().focus.focus.target;
+      const bool press = e.item == Qt::Key_Space || e.item == Qt::Key_Return;
+      if (e.item == Qt::Key_Escape) return ev::simple(Kind::label1);
+      if (focus.holder == FocusHolder::card && (press || e.item == Qt::Key_Menu))
+        return ev::press(focus.card, press ? 1 : 2);
+      if (press && focus.holder == FocusHolder::label1) return ev::simple(Kind::label1);
+      if (press && focus.holder == FocusHolder::lblmoto) return ev::simple(Kind::lblmoto);
+      return nothing;
+    }
   }
   return nothing;
 }
@@ -196,6 +217,10 @@ void WidgetRun::send(const WidgetEvent& e) {
       break;
     case WidgetEvent::Kind::clock:
       clock_.advance(e.seconds);
+      break;
+    case WidgetEvent::Kind::key:
+      QTest::keyClick(shell_.gameWindow()->board(), static_cast<Qt::Key>(e.item),
+                      e.button == 1 ? Qt::ShiftModifier : Qt::NoModifier);
       break;
   }
   // Layouts and paints.
@@ -237,36 +262,107 @@ std::optional<std::string> WidgetRun::windowsAgainstState() const {
     if (timer(n).isActive() != (enabled[at(n - 1)] && !a.ended)) return mismatch("Timer" + std::to_string(n));
   if (!game) return std::nullopt;
 
-  const TwipScale& scale = game->scale();
+  const Board& board = *game->board();
+  const TwipScale& scale = board.scale();
+  const auto item = [&](int index) -> const Element& { return board.elements()[at(index)]; };
+  const auto shows = [&](int index, const Rect& box, bool visible) {
+    return item(index).drawn == visible && item(index).box == box && board.place(index) == scale.rect(box);
+  };
   for (int k = 0; k < cardCount; ++k) {
     const Card& card = s.lbl5[at(k)];
-    const LabelBox* label = game->card(k);
-    if (label->isHidden() == card.visible) return mismatch("visibility", k);
-    if (label->caption() != toQString(card.caption)) return mismatch("caption", k);
-    if (label->geometry() != scale.rect(Rect{layout::cardLeft(k), card.top, layout::cardWidth, card.height}))
-      return mismatch("place", k);
-    const Shadow& bottom = s.kage1[at(k)];
-    const Shadow& right = s.kage2[at(k)];
-    if (game->bottomShadow(k)->isHidden() == bottom.visible ||
-        game->bottomShadow(k)->geometry() !=
-            scale.rect(Rect{layout::cardLeft(k), bottom.top, layout::cardWidth, layout::bottomShadowHeight}))
-      return mismatch("bottom shadow", k);
-    if (game->rightShadow(k)->isHidden() == right.visible ||
-        game->rightShadow(k)->geometry() != scale.rect(Rect{layout::rightShadowLeft(k), right.top,
-                                                            layout::rightShadowWidth, layout::rightShadowHeight}))
-      return mismatch("right shadow", k);
+    const int shown = game->cardItem(k);
+    if (!shows(shown, Rect{layout::cardLeft(k), card.top, layout::cardWidth, card.height}, card.visible))
+      return mismatch("place or visibility", k);
+    if (item(shown).caption != card.caption) return mismatch("caption", k);
+    if (item(shown).fill != card.background || item(shown).textColour != card.textColour) return mismatch("colours", k);
   }
-  if (game->lbltyuui()->isHidden() == s.lbltyuui.visible ||
-      game->lbltyuui()->caption() != toQString(s.lbltyuui.caption))
-    return mismatch("the warning");
-  if (game->lbltime()->caption() != toQString(s.lbltime.caption)) return mismatch("the time");
-  if (game->pictokei()->isHidden() == s.pictokeiVisible) return mismatch("the clock box");
+  for (std::size_t i = 0; i < board.elements().size(); ++i) {
+    const Element& shadow = board.elements()[i];
+    if (shadow.kind != ElementKind::shadow) continue;
+    const int k = shadow.card;
+    const bool bottom = shadow.box.width == layout::cardWidth;
+    const Shadow& state = bottom ? s.kage1[at(k)] : s.kage2[at(k)];
+    const Rect box =
+        bottom ? Rect{layout::cardLeft(k), state.top, layout::cardWidth, layout::bottomShadowHeight}
+               : Rect{layout::rightShadowLeft(k), state.top, layout::rightShadowWidth, layout::rightShadowHeight};
+    if (!shows(static_cast<int>(i), box, state.visible)) return mismatch(bottom ? "bottom shadow" : "right shadow", k);
+  }
+  const Element& warning = item(game->controlItem(GameWindow::lbltyuui));
+  if (warning.drawn != s.lbltyuui.visible || warning.caption != s.lbltyuui.caption) return mismatch("the warning");
+  if (item(game->controlItem(GameWindow::lbltime)).caption != s.lbltime.caption) return mismatch("the time");
+  if (item(game->controlItem(GameWindow::pictokei)).drawn != s.pictokeiVisible) return mismatch("the clock box");
+  return treeAgainstBoard();
+}
+
+std::optional<std::string> WidgetRun::treeAgainstBoard() const {
+  const Board& board = *shell_.gameWindow()->board();
+  const Form1State& s = shell_.app().form1().state();
+  const auto& drawn = board.elements();
+  // The cards as the accessibility tree lists them.
+  std::set<QAccessibleInterface*> told;
+  QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(const_cast<Board*>(&board));
+  for (int i = 0; i < tree->childCount(); ++i)
+    if (tree->child(i)->role() == QAccessible::Button) told.insert(tree->child(i));
+  if (told.size() != cardCount + 2) return std::string("the tree does not list 64 cards and two buttons");
+  for (int k = 0; k < cardCount; ++k) {
+    const std::size_t e = elements::card(k);
+    // Seen: drawn, and some part of its box, in twips, under nothing drawn above it.
+    QRegion part;
+    if (drawn[e].drawn) {
+      const Rect& b = drawn[e].box;
+      part = QRegion(b.left, b.top, b.width, b.height);
+    }
+    for (std::size_t above = e + 1; above < drawn.size() && !part.isEmpty(); ++above)
+      if (drawn[above].drawn)
+        part -= QRegion(drawn[above].box.left, drawn[above].box.top, drawn[above].box.width, drawn[above].box.height);
+    // A pair on its way off the board is no longer there to be taken.
+    const bool flying = s.timer1Enabled && (k == s.ichimaime || k == s.nimaime);
+    const bool focused = board.focusedElement() == static_cast<int>(e);
+    QAccessibleInterface* card = accessibleElement(const_cast<Board&>(board), static_cast<int>(e));
+    if (told.count(card) == 0) return mismatch("not in the tree's children", k);
+    const QPoint corner = board.mapToGlobal(board.place(static_cast<int>(e)).topLeft());
+    if (card->rect().topLeft() != corner) return mismatch("accessible place", k);
+    const QAccessible::State state = card->state();
+    const bool inTree = !state.offscreen;
+    // The focused card stays in the tree while a flying card passes over it.
+    if (inTree != (!part.isEmpty() && !flying) && !(inTree && focused && drawn[e].drawn))
+      return mismatch(inTree ? "in the tree out of sight" : "out of the tree in sight", k);
+    if (!inTree) continue;
+    // "１２÷３" is "12 わる 3"; a space before a single digit.
+    QString problem;
+    for (QChar c : toQString(s.lbl5[at(k)].caption))
+      if (c >= QChar(0xFF10) && c <= QChar(0xFF19))
+        problem += QChar(u'0' + (c.unicode() - 0xFF10));
+      else if (c == QChar(0x00F7))
+        problem += QStringLiteral(" わる ");
+    if (card->text(QAccessible::Name) != problem) return mismatch("spoken problem", k);
+    const QString status = toQString(spokenStatus(cardStatus(s, k)));
+    if (card->text(QAccessible::Description) != status) return mismatch("spoken status", k);
+  }
   return std::nullopt;
 }
 
 WidgetEvent WidgetRun::clickAt(Window window, QWidget* widget, int button) {
   WidgetEvent e{chance(0.1) ? WidgetEvent::Kind::doubleClick : WidgetEvent::Kind::click, window, {}, button, 0, 0};
   e.at = widget->mapTo(windowOf(window), widget->rect().center());
+  return e;
+}
+
+WidgetEvent WidgetRun::clickOnItem(int item, int button) {
+  const Board& board = *shell_.gameWindow()->board();
+  // Where the item can be seen, else its middle, whatever lies over it.
+  QRegion part(board.place(item));
+  for (std::size_t above = at(item) + 1; above < board.elements().size(); ++above)
+    if (board.elements()[above].drawn) part -= board.place(static_cast<int>(above));
+  QRect largest = board.place(item);
+  if (!part.isEmpty()) {
+    largest = QRect();
+    for (const QRect& r : part)
+      if (r.width() * r.height() > largest.width() * largest.height()) largest = r;
+  }
+  WidgetEvent e{
+      chance(0.1) ? WidgetEvent::Kind::doubleClick : WidgetEvent::Kind::click, Window::game, {}, button, 0, 0};
+  e.at = board.mapTo(shell_.gameWindow(), largest.center());
   return e;
 }
 
@@ -285,12 +381,23 @@ WidgetEvent WidgetRun::anyClick(Window window) {
   return e;
 }
 
+WidgetEvent WidgetRun::anyKey() {
+  static constexpr std::array<int, 12> keys{Qt::Key_Tab,   Qt::Key_Tab,    Qt::Key_Left, Qt::Key_Right,
+                                            Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Home, Qt::Key_End,
+                                            Qt::Key_Space, Qt::Key_Return, Qt::Key_Menu, Qt::Key_Escape};
+  const int key = keys[at(below(keys.size()))];
+  return key == Qt::Key_Tab && chance(0.3) ? typed(Qt::Key_Backtab, true) : typed(key);
+}
+
 WidgetEvent WidgetRun::onGameWindow() {
   GameWindow* game = shell_.gameWindow();
-  const auto leave = [&] { return chance(0.5) ? clickAt(Window::game, game->lblmoto(), 1) : closeBox(Window::game); };
+  const int label1 = game->controlItem(GameWindow::label1);
+  const auto leave = [&] {
+    return chance(0.5) ? clickOnItem(game->controlItem(GameWindow::lblmoto), 1) : closeBox(Window::game);
+  };
   if (shell_.timer1().isActive()) {
     if (chance(0.6)) return timeout(1);
-    if (chance(0.1)) return clickAt(Window::game, game->label1(), 1);
+    if (chance(0.1)) return clickOnItem(label1, 1);
     if (chance(0.01)) return leave();
     return anyClick(Window::game);
   }
@@ -298,10 +405,11 @@ WidgetEvent WidgetRun::onGameWindow() {
   const auto pending = referee_.model().pending;
   const std::vector<int> wanted = ev::wantedCards(s, referee_);
   if (chance(wanted.empty() && !pending ? 0.1 : 0.002)) return leave();
-  if (chance(0.01)) return clickAt(Window::game, game->label1(), 1);
-  if (pending && wanted.empty() && chance(0.3)) return clickAt(Window::game, game->card(below(cardCount)), 2);
+  if (chance(0.01)) return clickOnItem(label1, 1);
+  if (chance(0.15)) return anyKey();
+  if (pending && wanted.empty() && chance(0.3)) return clickOnItem(game->cardItem(below(cardCount)), 2);
   if (!wanted.empty() && chance(0.85))
-    return clickAt(Window::game, game->card(wanted[at(below(static_cast<int>(wanted.size())))]), 1);
+    return clickOnItem(game->cardItem(wanted[at(below(static_cast<int>(wanted.size())))]), 1);
   return anyClick(Window::game);
 }
 
@@ -324,8 +432,11 @@ WidgetEvent WidgetRun::next() {
 }
 
 std::optional<std::string> WidgetRun::end() {
+  // A pair flying off may lie over "もとにもどす".
+  while (shell_.timer1().isActive())
+    if (auto failure = play(timeout(1))) return failure;
   if (shell_.app().state().form1Visible)
-    if (auto failure = play(clickAt(Window::game, shell_.gameWindow()->lblmoto(), 1))) return failure;
+    if (auto failure = play(clickOnItem(shell_.gameWindow()->controlItem(GameWindow::lblmoto), 1))) return failure;
   if (shell_.app().state().form2Visible)
     if (auto failure = play(clickAt(Window::instructions, shell_.instructionsWindow()->command1(), 1))) return failure;
   if (auto failure = play(menuItem(2))) return failure;

@@ -46,13 +46,19 @@ class WidgetRun {
   pamuroko::events::Event gameEventOf(const WidgetEvent& event) const;
   void send(const WidgetEvent& event);
   std::optional<std::string> windowsAgainstState() const;
+  // Every card that can be seen, by the boxes the board draws, is in the
+  // accessibility tree with its problem and its status, and no other is.
+  std::optional<std::string> treeAgainstBoard() const;
   const QTimer& timer(int n) const;
 
   bool chance(double p) { return std::bernoulli_distribution(p)(generator_); }
   int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(generator_); }
   WidgetEvent clickAt(Window window, QWidget* widget, int button);
+  // A click on an item of the game window's board.
+  WidgetEvent clickOnItem(int item, int button);
   WidgetEvent anyClick(Window window);
   WidgetEvent onGameWindow();
+  WidgetEvent anyKey();
 
   pamuroko::testing::FakeClock clock_;
   pamuroko::testing::SeededRandom random_;

@@ -1,0 +1,264 @@
+#include "board.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <optional>
+
+#include "accessible_board.h"
+#include "buttons.h"
+#include "fonts.h"
+#include "image_canvas.h"
+#include "qt_values.h"
+
+namespace pamuroko::ui {
+
+namespace {
+
+std::size_t at(int index) { return static_cast<std::size_t>(index); }
+
+int buttonNumber(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return buttons::left;
+    case Qt::RightButton:
+      return buttons::right;
+    case Qt::MiddleButton:
+      return buttons::middle;
+    default:
+      return 0;
+  }
+}
+
+// The band between a rectangle's edge and the rectangle the given width inside it.
+void fillFrame(QPainter& painter, const QRect& outer, int width, const QColor& colour) {
+  painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width), colour);
+  painter.fillRect(QRect(outer.left(), outer.bottom() + 1 - width, outer.width(), width), colour);
+  painter.fillRect(QRect(outer.left(), outer.top(), width, outer.height()), colour);
+  painter.fillRect(QRect(outer.right() + 1 - width, outer.top(), width, outer.height()), colour);
+}
+
+bool takesPresses(const Element& element) {
+  return element.drawn && (element.kind == ElementKind::card || element.kind == ElementKind::label ||
+                           element.kind == ElementKind::button);
+}
+
+}  // namespace
+
+LabelLook lookOf(const Element& element) {
+  return {toQColor(element.fill), toQColor(element.textColour), element.bordered,
+          element.alignment == Alignment::left ? Qt::AlignLeft : Qt::AlignHCenter, element.wraps};
+}
+
+Board::Board(const ImageCanvas& clock, QWidget* parent) : QWidget(parent), clock_(clock) {
+  // The board paints every pixel of itself.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+const QImage& Board::clockImage() const { return clock_.image(); }
+
+void Board::setScale(const TwipScale& scale) {
+  scale_ = scale;
+  fonts_.clear();
+  for (std::size_t i = 0; i < elements_.size(); ++i) places_[i] = scale_.rect(elements_[i].box);
+  placeRing();
+  update();
+}
+
+void Board::showScene(const std::vector<Element>& elements, const FocusScene& focus, const Announcement& warning) {
+  const bool fresh = elements.size() != elements_.size();
+  if (fresh) {
+    elements_ = elements;
+    places_.assign(elements.size(), QRect());
+    captions_.clear();
+    captions_.resize(elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i) places_[i] = scale_.rect(elements[i].box);
+    update();
+  }
+  for (std::size_t i = 0; i < elements.size() && !fresh; ++i) {
+    if (elements_[i] == elements[i]) continue;
+    const QRect place = scale_.rect(elements[i].box);
+    if (elements_[i].drawn || elements[i].drawn) update(places_[i] | place);
+    places_[i] = place;
+    const Element before = std::exchange(elements_[i], elements[i]);
+    tellChange(*this, static_cast<int>(i), before.accessible, elements[i].accessible);
+  }
+  const Announcement heard = std::exchange(warning_, warning);
+  if (!fresh) tellWarning(*this, heard, warning);
+  const int focusedBefore = focusedElement();
+  focus_ = focus;
+  placeRing();
+  if (focusedElement() >= 0 && focusedElement() != focusedBefore && hasFocus()) tellFocus(*this, focusedElement());
+}
+
+void Board::showClockDrawn(const QRect& drawn) {
+  const auto clock = static_cast<int>(elements::pictokei);
+  if (at(clock) < places_.size()) update(drawn.translated(place(clock).topLeft()) & place(clock));
+}
+
+int Board::elementAt(QPoint point) const {
+  for (auto i = static_cast<int>(elements_.size()) - 1; i >= 0; --i)
+    if (takesPresses(elements_[at(i)]) && places_[at(i)].contains(point)) return i;
+  return -1;
+}
+
+int Board::focusedElement() const {
+  return focus_.focus.target.holder == FocusHolder::window ? -1 : static_cast<int>(focus_.element);
+}
+
+const Board::Font& Board::fontOf(const FontSpec& spec) const {
+  for (const Font& font : fonts_)
+    if (font.spec == spec) return font;
+  return fonts_.emplace_back(Font{spec, fontFor(spec, scale_), linePitch(spec, scale_)});
+}
+
+const CaptionLayout& Board::captionOf(int element) const {
+  const Element& e = elements_[at(element)];
+  const Font& font = fontOf(e.font);
+  const LabelLook look = lookOf(e);
+  CaptionLayout& caption = captions_[at(element)];
+  caption.layOut(toQString(e.caption), font.font, look,
+                 insideBorder(places_[at(element)], look, scale_.borderPixels()).width(), font.pitch);
+  return caption;
+}
+
+void Board::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRegion& region = event->region();
+  for (const QRect& r : region) painter.fillRect(r, palette().window());
+  for (std::size_t i = 0; i < elements_.size(); ++i) {
+    if (elements_[i].drawn && region.intersects(places_[i])) paintElement(painter, static_cast<int>(i));
+    if (!ring_.isEmpty() && i == focus_.ringAfter && region.intersects(ring_)) paintRing(painter);
+  }
+}
+
+void Board::paintElement(QPainter& painter, int element) const {
+  const Element& e = elements_[at(element)];
+  const QRect& place = places_[at(element)];
+  switch (e.kind) {
+    case ElementKind::shadow:
+      painter.fillRect(place, toQColor(e.fill));
+      break;
+    case ElementKind::clockBox:
+      if (clockImage().isNull())
+        painter.fillRect(place, palette().window());
+      else
+        painter.drawImage(place.topLeft(), clockImage());
+      break;
+    case ElementKind::card:
+    case ElementKind::label:
+    case ElementKind::button:
+      paintLabel(painter, place, lookOf(e), scale_.borderPixels(), captionOf(element));
+      break;
+    case ElementKind::menuItem:
+      break;
+  }
+}
+
+bool Board::ringOutside() const {
+  // The cards lie close together, their captions clear of the band inside
+  // the border; a label's caption fills its box, so its ring goes round it.
+  return focus_.focus.target.holder != FocusHolder::card;
+}
+
+void Board::placeRing() {
+  QRect ring;
+  if (focus_.ringShown && focusedElement() >= 0) {
+    const int border = scale_.borderPixels();
+    const int width = std::max(2, scale_.pixels(focus_.ringBand)) + border;
+    const QRect box = scale_.rect(focus_.ring);
+    ring = ringOutside() ? box.adjusted(-width, -width, width, width) : box.adjusted(border, border, -border, -border);
+  }
+  if (ring == ring_) return;
+  update(ring_);
+  update(ring);
+  ring_ = ring;
+}
+
+void Board::paintRing(QPainter& painter) const {
+  // A white band with a black line on the side away from the box's border.
+  const int border = scale_.borderPixels();
+  const int band = std::max(2, scale_.pixels(focus_.ringBand));
+  if (ringOutside()) {
+    fillFrame(painter, ring_, border, Qt::black);
+    fillFrame(painter, ring_.adjusted(border, border, -border, -border), band, Qt::white);
+  } else {
+    fillFrame(painter, ring_, band, Qt::white);
+    fillFrame(painter, ring_.adjusted(band, band, -band, -band), border, Qt::black);
+  }
+}
+
+void Board::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (focusedElement() >= 0) tellFocus(*this, focusedElement());
+}
+
+void Board::mousePressEvent(QMouseEvent* event) {
+  const int element = elementAt(event->position().toPoint());
+  emit pressed(element, buttonNumber(event->button()));
+  if (element >= 0 && elements_[at(element)].kind == ElementKind::button && event->button() == Qt::LeftButton)
+    pressedElement_ = element;
+}
+
+void Board::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || pressedElement_ < 0) return;
+  const int element = std::exchange(pressedElement_, -1);
+  if (places_[at(element)].contains(event->position().toPoint())) emit clicked(element);
+}
+
+bool Board::focusNextPrevChild(bool next) {
+  emit keyTyped(next ? BoardKey::tab : BoardKey::backTab);
+  return true;
+}
+
+void Board::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  std::optional<BoardKey> key;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      key = BoardKey::left;
+      break;
+    case Qt::Key_Right:
+      key = BoardKey::right;
+      break;
+    case Qt::Key_Up:
+      key = BoardKey::up;
+      break;
+    case Qt::Key_Down:
+      key = BoardKey::down;
+      break;
+    case Qt::Key_Home:
+      key = BoardKey::home;
+      break;
+    case Qt::Key_End:
+      key = BoardKey::end;
+      break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      key = BoardKey::press;
+      break;
+    case Qt::Key_Menu:
+      key = BoardKey::pressRight;
+      break;
+    case Qt::Key_F10:
+      if (modifiers == Qt::ShiftModifier) key = BoardKey::pressRight;
+      break;
+    case Qt::Key_Escape:
+      key = BoardKey::cancel;
+      break;
+    default:
+      break;
+  }
+  if (!key) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  // A key held down presses once.
+  const bool presses = *key == BoardKey::press || *key == BoardKey::pressRight || *key == BoardKey::cancel;
+  if (!(presses && event->isAutoRepeat())) emit keyTyped(*key);
+}
+
+}  // namespace pamuroko::ui
