@@ -87,10 +87,10 @@ Element cardElement(const Form1State& s, int card) {
   return e;
 }
 
-// A card is in the tree when some part of it shows in the window: inside
-// the client area, not under what is drawn above it. The focus moves among
-// the cards on the board (onBoard), and the card that holds it stays
-// reachable while a flying card passes over it.
+// A card is in the tree when it is on the board (not taken, not flying off)
+// and some part of it shows in the window: inside the client area, not under
+// what is drawn above it. The focus moves among the cards on the board, and
+// the card that holds it stays reachable while a flying card passes over it.
 void sceneSight(std::vector<Element>& list, const std::bitset<cardCount>& onTheBoard, const Focus& focus) {
   const Rect client{0, 0, layout::form1Client.width, layout::form1Client.height};
   std::vector<Rect> above;
@@ -98,7 +98,7 @@ void sceneSight(std::vector<Element>& list, const std::bitset<cardCount>& onTheB
     Element& e = list[at];
     if (e.kind == ElementKind::card) {
       const bool focused = focusedOn(focus, e.card) && e.drawn;
-      const bool shows = e.drawn && partUncovered(e.box, client, above);
+      const bool shows = onTheBoard.test(cardSlot(e.card)) && partUncovered(e.box, client, above);
       e.accessible.inTree = shows || focused;
       e.accessible.focusable = onTheBoard.test(cardSlot(e.card)) || focused;
     }

@@ -105,22 +105,19 @@ TEST_F(SceneOfTheGame, ACardIsInTheTreeExactlyWhenPartOfItCanBeSeen) {
   EXPECT_EQ(inTree, 22);  // the rows of tiers 1 to 3 and card 0, as they read
 }
 
-// A flying card can be seen, and is told of, until it has left the window;
-// the focus no longer goes to it.
-TEST_F(SceneOfTheGame, AFlyingCardIsInTheTreeWhileItShowsInTheWindow) {
+// A pair on its way off the board is taken: it leaves the tree and the
+// focus at once, while the cards it freed come in as it uncovers them.
+TEST_F(SceneOfTheGame, AFlyingPairLeavesTheTreeAtOnce) {
   app.form1().lbl5MouseDown(57, buttons::left);
   app.form1().lbl5MouseDown(49, buttons::left);  // 57 mod 8 = 49 mod 8
+  for (const int card : {57, 49}) {
+    const Accessible& flying = element(elements::card(card)).accessible;
+    EXPECT_FALSE(flying.inTree) << card;
+    EXPECT_FALSE(flying.focusable) << card;
+  }
+  // Card 50, under 57, shows once 57 has moved off it.
   app.form1().timer1Tick();
-  const Accessible& flying = element(elements::card(57)).accessible;
-  EXPECT_TRUE(flying.inTree);
-  EXPECT_FALSE(flying.focusable);
-  EXPECT_EQ(flying.description, u"えらんでいます");
-  // Card 57 started at the top: one tick more and it lies above the window,
-  // while card 49, from the bottom row, still flies.
-  app.form1().timer1Tick();
-  ASSERT_TRUE(app.form1().state().timer1Enabled);
-  EXPECT_FALSE(element(elements::card(57)).accessible.inTree);
-  EXPECT_TRUE(element(elements::card(49)).accessible.inTree);
+  EXPECT_TRUE(element(elements::card(50)).accessible.inTree);
 }
 
 TEST(CardSpeech, ProblemsReadInPlainDigits) {

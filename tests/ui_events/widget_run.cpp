@@ -306,11 +306,13 @@ std::optional<std::string> WidgetRun::treeAgainstBoard() const {
   if (told.size() != cardCount + 2) return std::string("the tree does not list 64 cards and two buttons");
   for (int k = 0; k < cardCount; ++k) {
     const std::size_t e = elements::card(k);
-    // Seen: drawn, and some part of its box, in twips, under nothing drawn above it.
+    // Seen: drawn, and some part of its box, in twips, inside the client area
+    // and under nothing drawn above it.
     QRegion part;
     if (drawn[e].drawn) {
       const Rect& b = drawn[e].box;
-      part = QRegion(b.left, b.top, b.width, b.height);
+      part = QRegion(b.left, b.top, b.width, b.height) &
+             QRegion(0, 0, layout::form1Client.width, layout::form1Client.height);
     }
     for (std::size_t above = e + 1; above < drawn.size() && !part.isEmpty(); ++above)
       if (drawn[above].drawn)

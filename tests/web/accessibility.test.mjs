@@ -3,7 +3,8 @@
 // box inside the board and not under anything drawn above it, worked out
 // here from the page's boxes) is in the browser's accessibility tree, named
 // for its problem and described by whether it can be taken; no other card
-// is there, but the one that holds the keyboard focus.
+// is there, but the one that holds the keyboard focus. A pair flying off is
+// taken: it is no longer on the board to be told of.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openGame, hooks, testSite, sharedBrowser } from './harness.mjs';
@@ -33,7 +34,6 @@ function spokenProblem(caption) {
 const statusWords = {
   takeable: 'えらべます',
   chosen: 'えらんでいます',
-  flying: 'えらんでいます',
   covered: 'うえにカードがあるので、えらべません',
   blockedOnBothSides: 'りょうがわにカードがあるので、えらべません',
 };
@@ -108,7 +108,7 @@ test(`after each of ${events} random events the cards in sight, and only they, a
       .map((n) => [n.backendDOMNodeId, n]));
     sight.forEach(({ seen, caption, focused }, i) => {
       const node = exposed.get(cardNodes[i]);
-      if (seen) {
+      if (seen && state.lbl5[i].status !== 'flying') {
         ++judged.seen;
         assert.ok(node, `${after}: card ${i} can be seen but is not in the tree`);
         assert.equal(node.role?.value, 'button', `${after}: card ${i}`);
@@ -161,7 +161,7 @@ test(`after each of ${events} random events the cards in sight, and only they, a
     }
     await judge(`after event ${n + 1} (${choice})`);
   }
-  // The run saw cards in sight and out of it, flying ones among them.
+  // The run saw cards in sight and out of it.
   assert.ok(judged.seen > events * 10 && judged.unseen > events * 10, JSON.stringify(judged));
   assert.deepEqual(errors, []);
   await context.close();
