@@ -28,6 +28,7 @@ export const limits = {
     touch: 'WebKitWebDriver delivers a tap as a mouse press',
     earlyPress: 'WebKitWebDriver presses only once the page has loaded, its scripts with it',
     consoleErrors: 'classic WebDriver reads no console',
+    httpCache: 'WebKitWebDriver\'s browser runs an ephemeral session, which keeps no HTTP cache for the worker to share',
   },
 };
 

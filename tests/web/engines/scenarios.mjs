@@ -308,14 +308,20 @@ export function engineScenarios(name) {
     await page.close();
   });
 
-  test(`${name}: a first visit fetches every file once: every preload is used`, async () => {
-    // A file preloaded and not used is fetched again when it is asked for.
-    // The service worker, which fetches the site again for its cache, stays away.
-    const site = await serve(servedSite, '/', { lastModified: true, absent: (path) => path === '/sw.js' });
+  test(`${name}: a first visit fetches every file once: every preload is used, the worker takes what the page fetched`, async () => {
+    // A file preloaded and not used is fetched again when it is asked for;
+    // the service worker's install fetches the whole site for its cache,
+    // the page's files through the HTTP cache. Where the engine's session
+    // has no HTTP cache, the worker stays away and the page alone is counted.
+    const site = await serve(servedSite, '/', { lastModified: true, absent: (path) => cannot.httpCache && path === '/sw.js' });
     const page = await shared.engine.open();
     try {
       await page.goto(site.url);
       await ready(page);
+      if (!cannot.httpCache) {
+        await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+        assert.ok(site.sent.includes('/licences.html'), 'the worker fetched the files the page did not');
+      }
       await press(page, '#mnugame');
       await press(page, '#lblmoto');
       await press(page, '#mnuasobikata');
