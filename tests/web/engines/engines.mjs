@@ -18,7 +18,7 @@ import { Builder, By, Origin, Button, Key } from 'selenium-webdriver';
 const asRoot = process.getuid?.() === 0;
 
 // What a driver cannot make its engine do; a scenario that needs it is
-// skipped there, with the reason.
+// skipped there, with the reason, or made another way where one is said.
 export const limits = {
   chromium: {},
   firefox: {
@@ -29,7 +29,8 @@ export const limits = {
     touch: 'WebKitWebDriver delivers a tap as a mouse press',
     earlyPress: 'WebKitWebDriver presses only once the page has loaded, its scripts with it',
     consoleErrors: 'classic WebDriver reads no console',
-    httpCache: 'WebKitWebDriver\'s browser runs an ephemeral session, which keeps no HTTP cache: such a scenario runs in a WebKitGTK view on a lasting profile',
+    httpCache: 'WebKitWebDriver\'s browser runs an ephemeral session, which keeps no HTTP cache: '
+      + 'a scenario that needs one runs in a WebKitGTK view on a lasting profile',
   },
 };
 
