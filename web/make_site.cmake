@@ -65,9 +65,10 @@ string(REPLACE "<link rel=\"stylesheet\" href=\"./style.css\">" "<style>\n${styl
 file(REMOVE ${OUT}/style.css)
 file(WRITE ${OUT}/index.html "${index}")
 
-# The site's version, from its content. Every script, the compiled core and
-# the faces are asked for under addresses that carry it, so that a page only
-# ever runs the files of its own build, whatever a cache between holds; the
+# The site's version, from its content. Every script, the compiled core, the
+# faces and the icons are asked for under addresses that carry it, so that a
+# page only ever runs the files of its own build, whatever a cache between
+# holds, and the worker can take them from the browser's HTTP cache; the
 # worker's cache is named after it, so a new build replaces the old as a whole.
 file(GLOB_RECURSE site_files RELATIVE ${OUT} ${OUT}/*)
 list(SORT site_files)
@@ -78,11 +79,11 @@ foreach(f ${site_files})
 endforeach()
 string(SHA256 version "${digests}")
 string(SUBSTRING ${version} 0 16 SITE_VERSION)
-set(versioned "\\.(js|wasm|woff2)$")
+set(versioned "\\.(js|wasm|woff2|svg|png)$")
 file(GLOB code RELATIVE ${OUT} ${OUT}/*.js)
-foreach(f index.html ${code})
+foreach(f index.html licences.html manifest.webmanifest ${code})
   file(READ ${OUT}/${f} text)
-  string(REGEX REPLACE "(['\"(]\\./[A-Za-z0-9_./-]+\\.(js|wasm|woff2))(['\")])" "\\1?v=${SITE_VERSION}\\3"
+  string(REGEX REPLACE "(['\"(]\\./[A-Za-z0-9_./-]+\\.(js|wasm|woff2|svg|png))(['\")])" "\\1?v=${SITE_VERSION}\\3"
          text "${text}")
   # The compiled core finds its module beside itself.
   string(REPLACE "\"${core_name}.wasm\"" "\"${core_name}.wasm?v=${SITE_VERSION}\"" text "${text}")

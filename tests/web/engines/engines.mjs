@@ -6,18 +6,19 @@
 //
 // The browsers see no Japanese face of the system, as on most school
 // devices: the page's own faces draw every kana.
-import { spawn, execFileSync } from 'node:child_process';
-import { mkdtempSync, writeFileSync, rmSync } from 'node:fs';
+import { spawn, execFile, execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, writeFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { promisify } from 'node:util';
 import puppeteer from 'puppeteer-core';
 import { Builder, By, Origin, Button, Key } from 'selenium-webdriver';
 
 const asRoot = process.getuid?.() === 0;
 
 // What a driver cannot make its engine do; a scenario that needs it is
-// skipped there, with the reason.
+// skipped there, with the reason, or made another way where one is said.
 export const limits = {
   chromium: {},
   firefox: {
@@ -28,6 +29,8 @@ export const limits = {
     touch: 'WebKitWebDriver delivers a tap as a mouse press',
     earlyPress: 'WebKitWebDriver presses only once the page has loaded, its scripts with it',
     consoleErrors: 'classic WebDriver reads no console',
+    httpCache: 'WebKitWebDriver\'s browser runs an ephemeral session, which keeps no HTTP cache: '
+      + 'a scenario that needs one runs in a WebKitGTK view on a lasting profile',
   },
 };
 
@@ -273,6 +276,19 @@ class WebKitEngine {
     if (inner[0] !== width || inner[1] !== height)
       await driver.manage().window().setRect({ width: 2 * width - inner[0], height: 2 * height - inner[1] });
     return page;
+  }
+
+  // A visit in a WebKitGTK view on a lasting profile, as a browser such as
+  // Epiphany keeps one, its HTTP cache with it: `fn` runs in the page once
+  // it has loaded, and the visit ends when it has returned true.
+  async visitOnLastingProfile(url, fn) {
+    const view = join(this.folder, 'webkit_view');
+    if (!existsSync(view)) {
+      execFileSync(which('cc', 'gcc'), ['-o', view, new URL('webkit_view.c', import.meta.url).pathname,
+        '-l:libwebkit2gtk-4.1.so.0', '-l:libgtk-3.so.0', '-l:libgobject-2.0.so.0', '-l:libjavascriptcoregtk-4.1.so.0']);
+    }
+    const profile = mkdtempSync(join(this.folder, 'profile-'));
+    await promisify(execFile)(view, [url, profile, `return await (${fn})();`], { env: this.env, timeout: 30000 });
   }
 
   async close() {

@@ -308,24 +308,38 @@ export function engineScenarios(name) {
     await page.close();
   });
 
-  test(`${name}: a first visit fetches every file once: every preload is used`, async () => {
-    // A file preloaded and not used is fetched again when it is asked for.
-    // The service worker, which fetches the site again for its cache, stays away.
-    const site = await serve(servedSite, '/', { lastModified: true, absent: (path) => path === '/sw.js' });
-    const page = await shared.engine.open();
+  test(`${name}: a first visit fetches every file once: every preload is used, the worker takes what the page fetched`, async () => {
+    // A file preloaded and not used is fetched again when it is asked for;
+    // the service worker's install fetches the whole site for its cache,
+    // what the page has fetched through the HTTP cache.
+    const site = await serve(servedSite, '/', { lastModified: true });
+    const installed = async () => {
+      while (document.documentElement.dataset.ready !== 'true') await new Promise((resolve) => setTimeout(resolve, 20));
+      await navigator.serviceWorker.ready;
+      await document.fonts.ready;
+      return true;
+    };
     try {
-      await page.goto(site.url);
-      await ready(page);
-      await press(page, '#mnugame');
-      await press(page, '#lblmoto');
-      await press(page, '#mnuasobikata');
-      await page.evaluate(() => document.fonts.ready.then(() => true));
+      if (cannot.httpCache) await shared.engine.visitOnLastingProfile(site.url, installed);
+      else {
+        const page = await shared.engine.open();
+        try {
+          await page.goto(site.url);
+          await page.evaluate(installed);
+          await press(page, '#mnugame');
+          await press(page, '#lblmoto');
+          await press(page, '#mnuasobikata');
+          await page.evaluate(() => document.fonts.ready.then(() => true));
+        } finally {
+          await page.close();
+        }
+      }
+      assert.ok(site.sent.includes('/licences.html'), 'the worker fetched the files the page did not');
       const counts = {};
       for (const path of site.sent) counts[path] = (counts[path] ?? 0) + 1;
       const twice = Object.entries(counts).filter(([, n]) => n > 1);
       assert.deepEqual(twice, []);
     } finally {
-      await page.close();
       await site.close();
     }
   });
