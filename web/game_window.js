@@ -88,6 +88,12 @@ export class GameWindow {
     return scale;
   }
 
+  // Works out the style and layout of every element now, while the window
+  // is hidden, which it keeps for the show (see style.css).
+  layOut() {
+    this.board.getBoundingClientRect();
+  }
+
   // What an event changed of this window's scene.
   showChanges(changes) {
     const mine = changes.elements.filter((e) => e.window === 'form1');

@@ -154,10 +154,12 @@ export class Shell {
     this.forward(Event.pictokeiPaint);
   }
 
-  // Makes the game window ahead of its first show, while the page is idle.
+  // Makes and lays out the game window ahead of its first show, while the
+  // page is idle.
   prepareGame() {
     if (this.ended) return;
     this.fit(this.gameMade());
+    this.game.layOut();
   }
 
   gameMade() {

@@ -24,7 +24,7 @@ export class WindowFrame {
     this.element = document.createElement('section');
     this.element.className = 'window';
     this.element.id = id;
-    this.element.hidden = true;
+    this.hide();
     this.titleBar = document.createElement('h1');
     this.titleBar.className = 'title-bar';
     this.titleBar.id = `${id}-caption`;
@@ -42,11 +42,15 @@ export class WindowFrame {
 
   show() {
     this.element.hidden = false;
+    this.element.removeAttribute('aria-hidden');
     document.title = this.caption;
   }
 
+  // A hidden window may stay rendered (the game window, see style.css), so
+  // it is taken out of the accessibility tree by name too.
   hide() {
     this.element.hidden = true;
+    this.element.setAttribute('aria-hidden', 'true');
   }
 
   get heightTwips() {
