@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <optional>
 
 #include "accessible_board.h"
@@ -124,13 +125,23 @@ const CaptionLayout& Board::captionOf(int element) const {
   return caption;
 }
 
+// Qt's raster engine hands a fill or an image of about a hundred rows or
+// more to its thread pool, which wakes two threads every second for the
+// clock box: bands lower than that are painted on this thread alone.
+constexpr int bandRows = 64;
+
 void Board::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  const QRegion& region = event->region();
-  for (const QRect& r : region) painter.fillRect(r, palette().window());
-  for (std::size_t i = 0; i < elements_.size(); ++i) {
-    if (elements_[i].drawn && region.intersects(places_[i])) paintElement(painter, static_cast<int>(i));
-    if (!ring_.isEmpty() && i == focus_.ringAfter && region.intersects(ring_)) paintRing(painter);
+  for (const QRect& r : event->region()) {
+    for (int top = r.top(); top <= r.bottom(); top += bandRows) {
+      const QRect band(r.left(), top, r.width(), std::min(bandRows, r.bottom() + 1 - top));
+      painter.setClipRect(band);
+      painter.fillRect(band, palette().window());
+      for (std::size_t i = 0; i < elements_.size(); ++i) {
+        if (elements_[i].drawn && band.intersects(places_[i])) paintElement(painter, static_cast<int>(i));
+        if (!ring_.isEmpty() && i == focus_.ringAfter && band.intersects(ring_)) paintRing(painter);
+      }
+    }
   }
 }
 
