@@ -18,8 +18,8 @@ constexpr const Rect& lbl1Place = layout::lbl1;
 constexpr const Rect& command1Place = layout::command1;
 }  // namespace
 
-InstructionsWindow::InstructionsWindow(const TwipScale& scale) : scale_(scale) {
-  setWindowTitle(QStringLiteral("あそびかた"));
+InstructionsWindow::InstructionsWindow(const TwipScale& scale, const WindowScene& scene) : scale_(scale) {
+  setWindowTitle(toQString(scene.caption));
   move(scale.pixels(form2.left), scale.pixels(form2.top));
   QPalette background = palette();
   background.setColor(QPalette::Window, toQColor(layout::form2BackColour));
@@ -31,7 +31,7 @@ InstructionsWindow::InstructionsWindow(const TwipScale& scale) : scale_(scale) {
   page_ = new QWidget(this);
   lbl1_ = new LabelBox(
       {toQColor(layout::lbl1Colours.background), toQColor(layout::lbl1Colours.text), true, Qt::AlignLeft, true}, page_);
-  command1_ = new QPushButton(QStringLiteral("わかりました"), page_);
+  command1_ = new QPushButton(toQString(scene.elements[elements::command1].caption), page_);
   // The button keeps the toolkit's own look, not the window's dark red.
   command1_->setPalette(QPalette());
   // Enter and Escape answer the button, wherever the focus is.

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "scene.h"
 #include "twip_scale.h"
 
 class QPushButton;
@@ -18,7 +19,8 @@ class InstructionsWindow final : public QWidget {
 
  public:
   // Opens at the layout's size at the given scale.
-  explicit InstructionsWindow(const TwipScale& scale);
+  // Its caption and its button's are the scene's.
+  InstructionsWindow(const TwipScale& scale, const WindowScene& scene);
 
   const TwipScale& scale() const { return scale_; }
   // The client area of the layout, at the window's scale.

@@ -6,6 +6,7 @@
 #include <QShortcut>
 
 #include "fonts.h"
+#include "qt_values.h"
 #include "twip_scale.h"
 
 namespace pamuroko::ui {
@@ -14,11 +15,14 @@ namespace {
 constexpr const Rect& mainWindow = layout::mainClient;
 }  // namespace
 
-MenuWindow::MenuWindow(const TwipScale& scale) : scale_(scale) {
-  setWindowTitle(QStringLiteral("ぱむろこ"));
-  asobikata_ = menuBar()->addAction(QStringLiteral("あそびかた"));
-  game_ = menuBar()->addAction(QStringLiteral("ゲーム"));
-  end_ = menuBar()->addAction(QStringLiteral("おわり"));
+MenuWindow::MenuWindow(const TwipScale& scale, const WindowScene& scene) : scale_(scale) {
+  setWindowTitle(toQString(scene.caption));
+  const auto item = [&](std::size_t element) {
+    return menuBar()->addAction(toQString(scene.elements[element].caption));
+  };
+  asobikata_ = item(elements::mnuasobikata);
+  game_ = item(elements::mnugame);
+  end_ = item(elements::mnuend);
   setCentralWidget(new QWidget(this));
   // F10 goes to the bar as Alt does, for those who know it from elsewhere.
   connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include "scene.h"
 #include "twip_scale.h"
 
 class QAction;
@@ -17,7 +18,8 @@ class MenuWindow final : public QMainWindow {
 
  public:
   // Opens with a client area of the layout's size at the given scale.
-  explicit MenuWindow(const TwipScale& scale);
+  // Its caption and items are the scene's.
+  MenuWindow(const TwipScale& scale, const WindowScene& scene);
 
   const TwipScale& scale() const { return scale_; }
 

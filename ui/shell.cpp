@@ -41,7 +41,7 @@ Shell::Shell(LocalClock& clock, RandomSource& random)
   connect(&timer2_, &QTimer::timeout, this, &Shell::timer2Tick);
   connect(&timer3_, &QTimer::timeout, this, &Shell::timer3Tick);
 
-  menu_ = std::make_unique<MenuWindow>(screenScale());
+  menu_ = std::make_unique<MenuWindow>(screenScale(), scene_.window(WindowId::main));
   connect(menu_->asobikata(), &QAction::triggered, this, [this] { apply(app_.mnuasobikataClick()); });
   connect(menu_->game(), &QAction::triggered, this, [this] { apply(app_.mnugameClick()); });
   connect(menu_->end(), &QAction::triggered, this, [this] { apply(app_.mnuendClick()); });
@@ -125,7 +125,7 @@ GameWindow& Shell::gameWindowMade() {
 
 InstructionsWindow& Shell::instructionsWindowMade() {
   if (instructions_) return *instructions_;
-  instructions_ = std::make_unique<InstructionsWindow>(screenScale());
+  instructions_ = std::make_unique<InstructionsWindow>(screenScale(), scene_.window(WindowId::form2));
   showInstructions();
   connect(instructions_->command1(), &QPushButton::clicked, this, [this] { apply(app_.command1Click()); });
   connect(instructions_.get(), &InstructionsWindow::closeRequested, this, [this] { apply(app_.form2Close()); });
