@@ -9,18 +9,9 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openGame, hooks, testSite, sharedBrowser } from './harness.mjs';
 import { takeablePair, visiblePoint } from './board.mjs';
+import { seededRandom } from './seeded_random.mjs';
 
 const shared = sharedBrowser(testSite);
-
-function generator(seed) {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = Math.imul(a ^ (a >>> 15), a | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 2 ** 32;
-  };
-}
 
 const events = 2500;
 const seed = Number(process.env.PAMUROKO_RANDOM_SEED ?? 20261221);
@@ -85,7 +76,7 @@ function cardsInSight() {
 }
 
 test(`after each of ${events} random events the cards in sight, and only they, are in the accessibility tree`, async () => {
-  const random = generator(seed);
+  const random = seededRandom(seed);
   const pick = (list) => list[Math.floor(random() * list.length)];
   const { page, errors, context } = await openGame(shared.browser, shared.server.url, { hasTouch: true, seed });
   await page.click('#mnugame');
