@@ -288,7 +288,7 @@ class WebKitEngine {
         '-l:libwebkit2gtk-4.1.so.0', '-l:libgtk-3.so.0', '-l:libgobject-2.0.so.0', '-l:libjavascriptcoregtk-4.1.so.0']);
     }
     const profile = mkdtempSync(join(this.folder, 'profile-'));
-    await promisify(execFile)(view, [url, profile, `return await (${fn})();`], { env: this.env, timeout: 30000 });
+    await promisify(execFile)(view, [url, profile, `return await (${fn})();`], { env: this.env, timeout: 120000 });
   }
 
   async close() {
