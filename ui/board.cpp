@@ -109,10 +109,10 @@ int Board::focusedElement() const {
   return focus_.focus.target.holder == FocusHolder::window ? -1 : static_cast<int>(focus_.element);
 }
 
-const Board::Font& Board::fontOf(const FontSpec& spec) const {
+const Board::Font& Board::fontOf(const FontSpec& requested) const {
   for (const Font& font : fonts_)
-    if (font.spec == spec) return font;
-  return fonts_.emplace_back(Font{spec, fontFor(spec, scale_), linePitch(spec, scale_)});
+    if (font.requested == requested) return font;
+  return fonts_.emplace_back(Font{requested, fontFor(requested, scale_), linePitch(requested, scale_)});
 }
 
 const CaptionLayout& Board::captionOf(int element) const {
@@ -220,31 +220,32 @@ void Board::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool Board::focusNextPrevChild(bool next) {
-  emit keyTyped(next ? BoardKey::tab : BoardKey::backTab);
+  emit focusKeyTyped(next ? FocusKey::tab : FocusKey::backTab);
   return true;
 }
 
 void Board::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  std::optional<FocusKey> move;
   std::optional<BoardKey> key;
   switch (event->key()) {
     case Qt::Key_Left:
-      key = BoardKey::left;
+      move = FocusKey::left;
       break;
     case Qt::Key_Right:
-      key = BoardKey::right;
+      move = FocusKey::right;
       break;
     case Qt::Key_Up:
-      key = BoardKey::up;
+      move = FocusKey::up;
       break;
     case Qt::Key_Down:
-      key = BoardKey::down;
+      move = FocusKey::down;
       break;
     case Qt::Key_Home:
-      key = BoardKey::home;
+      move = FocusKey::home;
       break;
     case Qt::Key_End:
-      key = BoardKey::end;
+      move = FocusKey::end;
       break;
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -263,13 +264,14 @@ void Board::keyPressEvent(QKeyEvent* event) {
     default:
       break;
   }
-  if (!key) {
+  if (move) {
+    emit focusKeyTyped(*move);
+  } else if (key) {
+    // A key held down presses once.
+    if (!event->isAutoRepeat()) emit keyTyped(*key);
+  } else {
     QWidget::keyPressEvent(event);
-    return;
   }
-  // A key held down presses once.
-  const bool presses = *key == BoardKey::press || *key == BoardKey::pressRight || *key == BoardKey::cancel;
-  if (!(presses && event->isAutoRepeat())) emit keyTyped(*key);
 }
 
 }  // namespace pamuroko::ui

@@ -13,8 +13,8 @@ namespace pamuroko::ui {
 
 class ImageCanvas;
 
-// What the player's keys ask of the board.
-enum class BoardKey { tab, backTab, left, right, up, down, home, end, press, pressRight, cancel };
+// What the player's keys ask of the board besides moving the focus.
+enum class BoardKey { press, pressRight, cancel };
 
 // The game window's board: one widget that paints the scene's elements in
 // stacking order, from the bottom up, and repaints just the part of it that
@@ -55,6 +55,8 @@ class Board final : public QWidget {
  signals:
   void pressed(int element, int button);
   void clicked(int element);
+  // A key that moves the focus, as the scene's moves are named.
+  void focusKeyTyped(FocusKey key);
   void keyTyped(BoardKey key);
 
  protected:
@@ -67,11 +69,11 @@ class Board final : public QWidget {
 
  private:
   struct Font {
-    FontSpec spec;
+    FontSpec requested;
     QFont font;
     double pitch = 0;
   };
-  const Font& fontOf(const FontSpec& spec) const;
+  const Font& fontOf(const FontSpec& requested) const;
   void paintElement(QPainter& painter, int element) const;
   void paintRing(QPainter& painter) const;
   // Whether the ring goes round the focused element's box rather than inside its border.

@@ -23,6 +23,8 @@ GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas) {
     if (element == controlItem(label1)) emit label1Clicked();
     if (element == controlItem(lblmoto)) emit lblmotoClicked();
   });
+  connect(board_, &Board::focusKeyTyped, this,
+          [this](FocusKey key) { moveFocus(board_->focus().next[focusKeySlot(key)], true); });
   connect(board_, &Board::keyTyped, this, &GameWindow::keyTyped);
 }
 
@@ -87,33 +89,14 @@ void GameWindow::pressFocused(int button) {
 }
 
 void GameWindow::keyTyped(BoardKey key) {
-  const FocusScene& focus = board_->focus();
-  const auto go = [&](FocusKey move) { moveFocus(focus.next[focusKeySlot(move)], true); };
+  // The keyboard is in use: the ring shows where the focus is, then the key acts.
+  moveFocus(board_->focus().focus.target, true);
   switch (key) {
-    case BoardKey::tab:
-      return go(FocusKey::tab);
-    case BoardKey::backTab:
-      return go(FocusKey::backTab);
-    case BoardKey::left:
-      return go(FocusKey::left);
-    case BoardKey::right:
-      return go(FocusKey::right);
-    case BoardKey::up:
-      return go(FocusKey::up);
-    case BoardKey::down:
-      return go(FocusKey::down);
-    case BoardKey::home:
-      return go(FocusKey::home);
-    case BoardKey::end:
-      return go(FocusKey::end);
     case BoardKey::press:
-      moveFocus(focus.focus.target, true);
       return pressFocused(buttons::left);
     case BoardKey::pressRight:
-      moveFocus(focus.focus.target, true);
       return pressFocused(buttons::right);
     case BoardKey::cancel:
-      moveFocus(focus.focus.target, true);
       emit label1Clicked();
       return;
   }
