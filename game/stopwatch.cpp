@@ -88,15 +88,18 @@ Changes Form1::timer3Tick() {
   s_.keika = clockText(elapsed);
 
   // A hand left where no erase of this tick reaches (a skipped second, a
-  // clock jump, the hand of the game before) is erased first.
+  // clock jump, the hand of the game before) is erased before anything is
+  // drawn, so that the tick draws over it and a tick repeated draws the same.
   const auto eraseStale = [this](std::optional<int> at, int position, Changes (Form1::*draw)(double, int)) {
     if (at && !samePlace(*at, position - 1) && !samePlace(*at, position)) return (this->*draw)(*at, 0);
     return Changes{};
   };
 
   Changes changes;
-  if (clock_->now() != s_.kaisi) {
-    changes |= eraseStale(s_.secondHandAt, elapsed.seconds, &Form1::drawsecondhand);
+  const bool started = clock_->now() != s_.kaisi;
+  if (started) changes |= eraseStale(s_.secondHandAt, elapsed.seconds, &Form1::drawsecondhand);
+  changes |= eraseStale(s_.minuteHandAt, elapsed.minutes, &Form1::drawminutehand);
+  if (started) {
     changes |= drawsecondhand(elapsed.seconds - 1, 0);
     changes |= drawsecondhand(elapsed.seconds, 1);
     changes |= setTimeCaption(s_.keika.substr(3));  // "mm:ss"
@@ -104,7 +107,6 @@ Changes Form1::timer3Tick() {
   // The hub outline goes over the erase strokes with whatever width is set.
   pictokei_.circle(clockface::centre, clockface::hubRadius, clockface::hubOutline);
   changes |= clockBoxDrawn();
-  changes |= eraseStale(s_.minuteHandAt, elapsed.minutes, &Form1::drawminutehand);
   changes |= drawminutehand(elapsed.minutes - 1, 0);
   changes |= drawminutehand(elapsed.minutes, 1);
   return changes;

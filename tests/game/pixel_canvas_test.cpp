@@ -393,6 +393,10 @@ TEST_P(ClockPixels, EveryTickLeavesTheFaceAndTheTwoHandsWhereTheyStand) {
   for (const std::int64_t t : times) {
     const std::string fault = stopwatch.tickAt(t);
     ASSERT_TRUE(fault.empty()) << fault;
+    // The timer may tick again within the second: the box must stay as it is.
+    const Picture shown = pictureOf(stopwatch.canvas);
+    ASSERT_TRUE(stopwatch.tickAt(t).empty());
+    ASSERT_EQ(pictureOf(stopwatch.canvas).pixels, shown.pixels) << "a tick repeated at " << t << " s changed the box";
   }
 }
 

@@ -206,8 +206,7 @@ TEST_F(Stopwatch, SkippedSecondsEraseTheSecondHandWhereItWasLastDrawn) {
 
 TEST_F(Stopwatch, SkippedMinutesEraseTheMinuteHandWhereItWasLastDrawn) {
   tickAt(65);
-  EXPECT_EQ(tickAt(185), secondHand(4, false) + secondHand(5, true) + hub + minuteHand(1, false) +
-                             minuteHand(2, false) + minuteHand(3, true));
+  EXPECT_EQ(tickAt(185), minuteHand(1, false) + plainTick(5, 3));
   EXPECT_EQ(tickAt(186), plainTick(6, 3));
 }
 
