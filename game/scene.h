@@ -41,7 +41,8 @@ struct Accessible {
   bool operator==(const Accessible&) const = default;
 };
 
-struct Element {
+// What an element puts on the screen: every value its pixels hang on.
+struct Appearance {
   ElementKind kind = ElementKind::label;
   int card = -1;  // the card a card or a shadow belongs to
   Rect box;       // twips from the top-left corner of the window's client area
@@ -55,9 +56,19 @@ struct Element {
   FontSpec font;
   int linePitch = 0;  // twips from one line's top to the next; 0: the font's own
   bool drawn = true;
+  bool operator==(const Appearance&) const = default;
+};
+
+struct Element : Appearance {
   Accessible accessible;
   bool operator==(const Element&) const = default;
 };
+
+// Whether two elements look alike, whatever assistive technology is told:
+// the clock's spoken time changes every second, its pixels seldom all.
+inline bool looksAlike(const Element& a, const Element& b) {
+  return static_cast<const Appearance&>(a) == static_cast<const Appearance&>(b);
+}
 
 enum class WindowId { main, form1, form2 };
 inline constexpr std::size_t windowCount = 3;

@@ -81,7 +81,7 @@ void Board::showScene(const std::vector<Element>& elements, const FocusScene& fo
   for (std::size_t i = 0; i < elements.size() && !fresh; ++i) {
     if (elements_[i] == elements[i]) continue;
     const QRect place = scale_.rect(elements[i].box);
-    if (elements_[i].drawn || elements[i].drawn) update(places_[i] | place);
+    if ((elements_[i].drawn || elements[i].drawn) && !looksAlike(elements_[i], elements[i])) update(places_[i] | place);
     places_[i] = place;
     const Element before = std::exchange(elements_[i], elements[i]);
     tellChange(*this, static_cast<int>(i), before.accessible, elements[i].accessible);

@@ -38,8 +38,14 @@ class StopwatchScreenTest : public QObject {
     for (int second = 1; second <= 130; ++second) {
       game.clock.advance(second == 100 ? 7 * 60 + 13 : 1);
       const QString time = toQString(game.control(GameWindow::lbltime).caption);
-      if (!(repaintedByTick(game) - stopwatchArea(game)).isEmpty())
+      const QRegion touched = repaintedByTick(game);
+      if (!(touched - stopwatchArea(game)).isEmpty())
         QFAIL(qPrintable(time + QStringLiteral(" repainted more than the stopwatch")));
+      // The hands never reach the clock box's corners: the time the box is
+      // told each second does not repaint it all.
+      const QRect box = game.place(w.controlItem(GameWindow::pictokei));
+      for (const QPoint corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+        if (touched.contains(corner)) QFAIL(qPrintable(time + QStringLiteral(" repainted the clock box's corner")));
       if (onScreen(w) != repainted(w)) QFAIL(qPrintable(time + QStringLiteral(" differs from a repaint")));
     }
   }
