@@ -36,11 +36,29 @@ class PageRandom final : public pamuroko::RandomSource {
   double next() override { return pageRandom(); }
 };
 
+// A clock that stands still and a plain generator, for the rehearsal below.
+class StillClock final : public pamuroko::LocalClock {
+ public:
+  pamuroko::DateTime now() override { return {}; }
+};
+
+class CountingRandom final : public pamuroko::RandomSource {
+ public:
+  void reseed(pamuroko::DateTime) override {}
+  double next() override {
+    step_ = (step_ + 1) % steps;
+    return static_cast<double>(step_ * 7919 % steps) / steps;
+  }
+
+ private:
+  static constexpr int steps = 1000;
+  int step_ = 0;
+};
+
 struct Page {
-  PageClock clock;
-  PageRandom random;
+  Page(pamuroko::LocalClock& clock, pamuroko::RandomSource& random) : app{clock, random, canvas} {}
   pamuroko::PixelCanvas canvas;
-  pamuroko::App app{clock, random, canvas};
+  pamuroko::App app;
   pamuroko::Focus focus;
   pamuroko::Scene scene = pamuroko::buildScene(app, focus);
   // The scene as the page has been told it; at first nothing.
@@ -50,17 +68,19 @@ struct Page {
   std::string json;
 };
 
-std::unique_ptr<Page> page;
+PageClock pageClock;
+PageRandom pageRandomSource;
+std::unique_ptr<Page> program;  // the one the page shows
 
 // The focus as the page reports it moving: a key, a click, the keyboard
 // or the mouse taken up.
-void moveFocus(pamuroko::web::Event event, int index, int card) {
+void moveFocus(Page& page, pamuroko::web::Event event, int index, int card) {
   using pamuroko::web::Event;
-  pamuroko::Focus& focus = page->focus;
+  pamuroko::Focus& focus = page.focus;
   switch (event) {
     case Event::focusKey:
       if (index < 0 || index >= static_cast<int>(pamuroko::focusKeyCount)) return;
-      focus.target = page->scene.focus.next[static_cast<std::size_t>(index)];
+      focus.target = page.scene.focus.next[static_cast<std::size_t>(index)];
       focus.keyboardInUse = true;
       return;
     case Event::focusTaken: {
@@ -83,9 +103,9 @@ void moveFocus(pamuroko::web::Event event, int index, int card) {
   }
 }
 
-pamuroko::Changes dispatch(int event, int index, int button) {
+pamuroko::Changes dispatch(Page& page, int event, int index, int button) {
   using pamuroko::web::Event;
-  pamuroko::App& app = page->app;
+  pamuroko::App& app = page.app;
   switch (static_cast<Event>(event)) {
     case Event::mnuasobikataClick:
       return app.mnuasobikataClick();
@@ -113,7 +133,7 @@ pamuroko::Changes dispatch(int event, int index, int button) {
     case Event::focusTaken:
     case Event::keyboardUsed:
     case Event::pointerDown:
-      moveFocus(static_cast<Event>(event), index, button);
+      moveFocus(page, static_cast<Event>(event), index, button);
       break;
     case Event::none:
       break;
@@ -121,43 +141,64 @@ pamuroko::Changes dispatch(int event, int index, int button) {
   return {};
 }
 
+// Runs one event's handler to completion and leaves the records of what it
+// changed of the scene. The first event tells the whole scene.
+void run(Page& page, int event, int index, int button) {
+  const bool form1WasShown = page.app.state().form1Visible;
+  const pamuroko::Changes changes = dispatch(page, event, index, button);
+  page.focus = pamuroko::focusAfterEvent(form1WasShown, page.app, page.focus);
+  const pamuroko::ScenePart rewritten = pamuroko::updateScene(page.scene, page.app, page.focus, changes);
+  const pamuroko::PixelCanvas::Area painted = page.canvas.commit();
+  // Only what was worked out again can differ from what the page was told.
+  const pamuroko::SceneChanges changed = page.told ? pamuroko::compareScenes(page.sent, page.scene, rewritten)
+                                                   : pamuroko::compareScenes(page.sent, page.scene);
+  page.told = true;
+  pamuroko::web::writeRecords(page.records, page.scene, changed,
+                              {painted.left, painted.top, painted.right, painted.bottom});
+  pamuroko::web::adopt(page.sent, page.scene, changed);
+}
+
 }  // namespace
 
 extern "C" {
 
 // Makes the program; the menu window is the one shown.
-EMSCRIPTEN_KEEPALIVE void pamuroko_start() { page = std::make_unique<Page>(); }
+EMSCRIPTEN_KEEPALIVE void pamuroko_start() { program = std::make_unique<Page>(pageClock, pageRandomSource); }
 
-// Runs one event's handler to completion; the address of the records of
-// what it changed of the scene. The first event tells the whole scene.
+// Runs one event; the address of the records of what it changed.
 EMSCRIPTEN_KEEPALIVE const std::int32_t* pamuroko_event(int event, int index, int button) {
-  const bool form1WasShown = page->app.state().form1Visible;
-  const pamuroko::Changes changes = dispatch(event, index, button);
-  page->focus = pamuroko::focusAfterEvent(form1WasShown, page->app, page->focus);
-  const pamuroko::ScenePart rewritten = pamuroko::updateScene(page->scene, page->app, page->focus, changes);
-  const pamuroko::PixelCanvas::Area painted = page->canvas.commit();
-  // Only what was worked out again can differ from what the page was told.
-  const pamuroko::SceneChanges changed = page->told ? pamuroko::compareScenes(page->sent, page->scene, rewritten)
-                                                    : pamuroko::compareScenes(page->sent, page->scene);
-  page->told = true;
-  pamuroko::web::writeRecords(page->records, page->scene, changed,
-                              {painted.left, painted.top, painted.right, painted.bottom});
-  pamuroko::web::adopt(page->sent, page->scene, changed);
-  return page->records.data();
+  run(*program, event, index, button);
+  return program->records.data();
+}
+
+// A game started, its clock drawn and ticked, a card pressed, all on a
+// program of its own that is then thrown away. The engine compiles the
+// core's code as it first runs: run while the page is idle, this spares the
+// child's first "ゲーム" that wait.
+EMSCRIPTEN_KEEPALIVE void pamuroko_rehearse() {
+  using pamuroko::web::Event;
+  StillClock clock;
+  CountingRandom random;
+  Page scratch(clock, random);
+  scratch.canvas.reset(pamuroko::layout::pictokei.width / 15, pamuroko::layout::pictokei.height / 15, 1.0 / 15,
+                       pamuroko::layout::defaultBackground);
+  for (const Event event : {Event::none, Event::mnugameClick, Event::pictokeiPaint, Event::timer3Tick})
+    run(scratch, static_cast<int>(event), 0, 0);
+  run(scratch, static_cast<int>(Event::lbl5MouseDown), 0, 1);
 }
 
 // A blank clock image of the given device size, drawn at the given device
 // pixels a twip; the address of its pixels.
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* pamuroko_clock_reset(int width, int height, double pixelsPerTwip,
                                                                int background) {
-  page->canvas.reset(width, height, pixelsPerTwip, static_cast<pamuroko::Colour>(background));
-  return page->canvas.pixels();
+  program->canvas.reset(width, height, pixelsPerTwip, static_cast<pamuroko::Colour>(background));
+  return program->canvas.pixels();
 }
 
 // The program's state as JSON, for the browser tests; its UTF-8 bytes end
 // with a zero.
 EMSCRIPTEN_KEEPALIVE const char* pamuroko_state_json() {
-  page->json = pamuroko::web::stateJson(page->app);
-  return page->json.c_str();
+  program->json = pamuroko::web::stateJson(program->app);
+  return program->json.c_str();
 }
 }

@@ -49,6 +49,12 @@ export class Core {
     return changes;
   }
 
+  // Plays a little on a program of its own, so that the engine has compiled
+  // the core's code before the child's first game.
+  rehearse() {
+    this.module._pamuroko_rehearse();
+  }
+
   // A key moves the focus; a click or a tap gave it to a control.
   focusKey(name) {
     return this.run(Event.focusKey, FocusKey.indexOf(name));

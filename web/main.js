@@ -30,6 +30,9 @@ if (testHooks) (await import('./test_hooks.js')).install(shell, sources);
 shell.start();
 for (const event of waiting) shell.forward(event);
 document.documentElement.dataset.ready = 'true';
-(window.requestIdleCallback ?? setTimeout)(() => shell.prepareGame());
+const whenIdle = window.requestIdleCallback ?? setTimeout;
+whenIdle(() => shell.prepareGame());
+// Not before the menu's own face has come and been drawn.
+document.fonts.ready.then(() => whenIdle(() => core.rehearse()));
 
 keepUpdated(shell);

@@ -58,6 +58,10 @@ export function install(shell, sources) {
     running(name) {
       return shell.timers.isRunning(name);
     },
+    // The core's rehearsal, which the page runs once while it is idle.
+    rehearse() {
+      shell.core.rehearse();
+    },
     // What the core holds, and the scene the page draws.
     state() {
       return shell.core.state();

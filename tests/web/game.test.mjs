@@ -213,3 +213,24 @@ test('もとにもどす lays the board out again with rows 750 apart, and ゲ�
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('the core rehearsed while a game is in play leaves that game as it was', async () => {
+  const { page, errors, context } = await startGame();
+  await hooks(page, 'manualTimers');
+  const [a] = takeablePair(await hooks(page, 'state'));
+  await pressCard(page, a);
+  await hooks(page, 'setClock', 36000 + 5);
+  await hooks(page, 'tick', 'timer3');
+  const seen = async () => ({ state: await hooks(page, 'state'), scene: await hooks(page, 'scene'),
+    clock: await hooks(page, 'clockPixels') });
+  const before = await seen();
+  await hooks(page, 'rehearse');
+  assert.deepEqual(await seen(), before);
+  // The page's program goes on from where it was: its next tick draws the next second.
+  await hooks(page, 'setClock', 36000 + 6);
+  await hooks(page, 'tick', 'timer3');
+  assert.equal(await page.textContent('#lbltime'), '00:06');
+  assert.deepEqual(await differencesFromCore(page), []);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
