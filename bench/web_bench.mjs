@@ -4,7 +4,8 @@
 //   against a floor page with the same menu bar (bench/web_floor.html);
 // - a press on a card to its repaint;
 // - the renderer's CPU while the stopwatch runs, against an empty page with
-//   one 200 ms interval.
+//   one 200 ms interval and a page that also changes a text and a canvas
+//   each second, the least a stopwatch can cost.
 // Prints a table; exits 1 when a target is missed.
 import { readdir, readFile, stat, mkdtemp, copyFile, writeFile } from 'node:fs/promises';
 import { join, relative, extname } from 'node:path';
@@ -129,6 +130,23 @@ const floorFolder = await mkdtemp(join(tmpdir(), 'pamuroko-floor-'));
 await copyFile(new URL('./web_floor.html', import.meta.url), join(floorFolder, 'index.html'));
 await writeFile(join(floorFolder, 'idle.html'),
   '<!doctype html><title>idle</title><script>setInterval(() => {}, 200);</script>\n');
+// The least a stopwatch on a page can cost: the same interval, and every
+// fifth tick a new text in one node and new pixels in a small canvas.
+await writeFile(join(floorFolder, 'second.html'), `<!doctype html><title>second</title>
+<canvas width="120" height="120"></canvas><div style="width:120px;height:29px">00:00</div>
+<script>
+const text = document.querySelector('div').firstChild;
+const context = document.querySelector('canvas').getContext('2d');
+const image = context.createImageData(40, 40);
+let ticks = 0;
+setInterval(() => {
+  if (++ticks % 5 !== 0) return;
+  text.data = String(ticks / 5).padStart(5, '0');
+  image.data.fill(ticks % 256);
+  context.putImageData(image, 40, 40);
+}, 200);
+</script>
+`);
 const site = await serve(servedSite);
 const floor = await serve(floorFolder);
 const browser = await launch();
@@ -147,6 +165,7 @@ const stopwatchCpu = await rendererCpu(browser, site.url, async (page) => {
   await page.click('#mnugame');
 });
 const idleCpu = await rendererCpu(browser, `${floor.url}idle.html`, async () => {});
+const secondCpu = await rendererCpu(browser, `${floor.url}second.html`, async () => {});
 await browser.close();
 await site.close();
 await floor.close();
@@ -168,7 +187,8 @@ const figures = [
   ['navigation to the menu painted', `${menuGame.toFixed(1)} ms vs floor ${menuFloor.toFixed(1)} ms = ${(menuGame / menuFloor).toFixed(2)}×`, '≤ 1.5×', menuGame / menuFloor <= 1.5],
   ['ゲーム to the cards painted', `${cardsGame.toFixed(1)} ms vs floor ${cardsFloor.toFixed(1)} ms = ${(cardsGame / cardsFloor).toFixed(2)}×`, '≤ 1.5×', cardsGame / cardsFloor <= 1.5],
   ['press to the next frame', `${pressFrame.toFixed(1)} ms (handler and DOM ${pressHandler.toFixed(2)} ms)`, '≤ 16.7 ms', pressFrame <= 16.7],
-  ['renderer CPU, stopwatch running', `${stopwatchCpu.toFixed(2)} ms/s vs idle page ${idleCpu.toFixed(2)} ms/s`, 'reported', true],
+  ['renderer CPU, stopwatch running', `${stopwatchCpu.toFixed(2)} ms/s vs idle page ${idleCpu.toFixed(2)} ms/s = ${(stopwatchCpu / idleCpu).toFixed(2)}×`, 'reported', true],
+  ['  a text and a canvas each second', `${secondCpu.toFixed(2)} ms/s = ${(secondCpu / idleCpu).toFixed(2)}× the idle page`, 'the floor', true],
 ];
 console.log('');
 for (const [what, value, target, met] of figures)
