@@ -8,7 +8,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openGame, hooks, testSite, sharedBrowser } from './harness.mjs';
-import { takeablePair, visiblePoint } from './board.mjs';
+import { pressAnywhere, takeSeenPair } from './board.mjs';
 import { seededRandom } from './seeded_random.mjs';
 
 const shared = sharedBrowser(testSite);
@@ -124,19 +124,11 @@ test(`after each of ${events} random events the cards in sight, and only they, a
     const choice = pick(choices);
     switch (choice) {
       case 'press':
-      case 'tap': {
-        const box = await page.$eval('#form1 .board', (b) => b.getBoundingClientRect().toJSON());
-        const x = box.left + random() * box.width;
-        const y = box.top + random() * box.height;
-        if (choice === 'tap') await page.touchscreen.tap(x, y);
-        else await page.mouse.click(x, y, { button: pick(['left', 'left', 'right']) });
+      case 'tap':
+        await pressAnywhere(page, random, { tap: choice === 'tap', buttons: ['left', 'left', 'right'] });
         break;
-      }
       case 'pair':
-        for (const card of takeablePair(state) ?? []) {
-          const at = await visiblePoint(page, `[data-card="${card}"]`);
-          if (at) await page.mouse.click(at.x, at.y);
-        }
+        await takeSeenPair(page, state);
         break;
       case 'keys':
         await page.keyboard.press(pick(['Tab', 'Tab', 'Shift+Tab', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown',

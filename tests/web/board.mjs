@@ -37,6 +37,25 @@ export async function visiblePoint(page, selector) {
   }, selector);
 }
 
+// A player's press anywhere on the board, with a random draw for each
+// coordinate: a tap, or a click with one of the buttons (drawn last).
+export async function pressAnywhere(page, random, { tap = false, buttons = ['left'] } = {}) {
+  const box = await page.$eval('#form1 .board', (b) => b.getBoundingClientRect().toJSON());
+  const x = box.left + random() * box.width;
+  const y = box.top + random() * box.height;
+  if (tap) await page.touchscreen.tap(x, y);
+  else await page.mouse.click(x, y, { button: buttons[Math.floor(random() * buttons.length)] });
+}
+
+// A player who sees a pair takes it; a card a pair flying off passes over
+// is not pressed.
+export async function takeSeenPair(page, state) {
+  for (const card of takeablePair(state) ?? []) {
+    const at = await visiblePoint(page, `[data-card="${card}"]`);
+    if (at) await page.mouse.click(at.x, at.y);
+  }
+}
+
 export async function pressCard(page, index, button = 'left') {
   const at = await visiblePoint(page, `[data-card="${index}"]`);
   if (!at) throw new Error(`card ${index} shows nowhere`);

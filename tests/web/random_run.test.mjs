@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openGame, hooks, testSite, sharedBrowser } from './harness.mjs';
-import { differencesFromCore, takeablePair, visiblePoint } from './board.mjs';
+import { differencesFromCore, pressAnywhere, takeSeenPair } from './board.mjs';
 import { seededRandom } from './seeded_random.mjs';
 
 const shared = sharedBrowser(testSite);
@@ -38,24 +38,12 @@ test(`${events} random events leave the page showing exactly the core's state, w
     counts[choice] = (counts[choice] ?? 0) + 1;
     switch (choice) {
       case 'press':
-      case 'tap': {
-        const box = await page.$eval('#form1 .board', (b) => b.getBoundingClientRect().toJSON());
-        const x = box.left + random() * box.width;
-        const y = box.top + random() * box.height;
-        if (choice === 'tap') await page.touchscreen.tap(x, y);
-        else await page.mouse.click(x, y, { button: pick(['left', 'left', 'left', 'right', 'middle']) });
+      case 'tap':
+        await pressAnywhere(page, random, { tap: choice === 'tap', buttons: ['left', 'left', 'left', 'right', 'middle'] });
         break;
-      }
-      case 'pair': {
-        // A player who sees a pair takes it.
-        const pair = takeablePair(state);
-        for (const card of pair ?? []) {
-          // A pair flying off may pass over it.
-          const at = await visiblePoint(page, `[data-card="${card}"]`);
-          if (at) await page.mouse.click(at.x, at.y);
-        }
+      case 'pair':
+        await takeSeenPair(page, state);
         break;
-      }
       case 'keys':
         await page.keyboard.press(pick(['Tab', 'Shift+Tab', 'ArrowLeft', 'ArrowDown', 'Home', 'End', 'Space', 'Escape']));
         break;
