@@ -33,6 +33,11 @@ struct LabelColours {
 // The three windows as designed. Everything is in twips and 0xBBGGRR colours.
 namespace layout {
 
+// A twip is 1/1440 inch: a pixel of the design, at 96 dpi, is 15 of them,
+// and a point 20.
+inline constexpr int twipsPerDesignPixel = 15;
+inline constexpr int twipsPerPoint = 20;
+
 // A window's background where none is set: the toolkit's default.
 inline constexpr Colour defaultBackground = 0xEFEFEF;
 

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "layout.h"
+
 namespace pamuroko {
 
 namespace {
 
-constexpr int twipsPerDesignPixel = 15;
+using layout::twipsPerDesignPixel;
 
 // The x where a + slope * x lies in [low, high], as an interval.
 struct Interval {

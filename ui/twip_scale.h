@@ -15,8 +15,8 @@ namespace pamuroko::ui {
 // scales with a single factor; the device pixel ratio is the toolkit's.
 class TwipScale {
  public:
-  static constexpr int twipsPerDesignPixel = 15;  // at 96 dpi
-  static constexpr int twipsPerPoint = 20;
+  static constexpr int twipsPerDesignPixel = layout::twipsPerDesignPixel;
+  static constexpr int twipsPerPoint = layout::twipsPerPoint;
 
   explicit TwipScale(double pixelsPerTwip = 1.0 / twipsPerDesignPixel) : pixelsPerTwip_(pixelsPerTwip) {}
 

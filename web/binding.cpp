@@ -180,7 +180,9 @@ EMSCRIPTEN_KEEPALIVE void pamuroko_rehearse() {
   StillClock clock;
   CountingRandom random;
   Page scratch(clock, random);
-  scratch.canvas.reset(pamuroko::layout::pictokei.width / 15, pamuroko::layout::pictokei.height / 15, 1.0 / 15,
+  using pamuroko::layout::twipsPerDesignPixel;
+  scratch.canvas.reset(pamuroko::layout::pictokei.width / twipsPerDesignPixel,
+                       pamuroko::layout::pictokei.height / twipsPerDesignPixel, 1.0 / twipsPerDesignPixel,
                        pamuroko::layout::defaultBackground);
   for (const Event event : {Event::none, Event::mnugameClick, Event::pictokeiPaint, Event::timer3Tick})
     run(scratch, static_cast<int>(event), 0, 0);

@@ -124,6 +124,10 @@ void printModule() {
   slotList("bottomShadow", elements::bottomShadow);
   slotList("rightShadow", elements::rightShadow);
   std::printf("});\n\nexport const cardCount = %d;\n\n", cardCount);
+  std::printf(
+      "// A pixel of the design, at 96 dpi, and a point, in twips.\n"
+      "export const twipsPerDesignPixel = %d;\nexport const twipsPerPoint = %d;\n\n",
+      layout::twipsPerDesignPixel, layout::twipsPerPoint);
 
   std::printf(
       "function named(names, value, what) {\n"

@@ -2,8 +2,7 @@
 // device pixel on its own, so controls that touch or overlap by a few twips
 // keep doing so, and borders stay sharp at any device pixel ratio.
 
-export const twipsPerDesignPixel = 15; // at 96 dpi
-export const twipsPerPoint = 20;
+import { twipsPerDesignPixel, twipsPerPoint } from './interface.js';
 
 export class TwipScale {
   constructor(pixelsPerTwip = 1 / twipsPerDesignPixel, devicePixelRatio = 1) {
