@@ -32,14 +32,6 @@ int buttonNumber(Qt::MouseButton button) {
   }
 }
 
-// The band between a rectangle's edge and the rectangle the given width inside it.
-void fillFrame(QPainter& painter, const QRect& outer, int width, const QColor& colour) {
-  painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width), colour);
-  painter.fillRect(QRect(outer.left(), outer.bottom() + 1 - width, outer.width(), width), colour);
-  painter.fillRect(QRect(outer.left(), outer.top(), width, outer.height()), colour);
-  painter.fillRect(QRect(outer.right() + 1 - width, outer.top(), width, outer.height()), colour);
-}
-
 bool takesPresses(const Element& element) {
   return element.drawn && (element.kind == ElementKind::card || element.kind == ElementKind::label ||
                            element.kind == ElementKind::button);

@@ -45,6 +45,13 @@ void CaptionLayout::draw(QPainter& painter, QPoint topLeft) const {
   for (const auto& paragraph : paragraphs_) paragraph->draw(&painter, topLeft);
 }
 
+void fillFrame(QPainter& painter, const QRect& outer, int width, const QColor& colour) {
+  painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width), colour);
+  painter.fillRect(QRect(outer.left(), outer.bottom() + 1 - width, outer.width(), width), colour);
+  painter.fillRect(QRect(outer.left(), outer.top(), width, outer.height()), colour);
+  painter.fillRect(QRect(outer.right() + 1 - width, outer.top(), width, outer.height()), colour);
+}
+
 QRect insideBorder(const QRect& box, const LabelLook& look, int borderWidth) {
   const int inset = look.border ? borderWidth : 0;
   return box.adjusted(inset, inset, -inset, -inset);
@@ -53,13 +60,7 @@ QRect insideBorder(const QRect& box, const LabelLook& look, int borderWidth) {
 void paintLabel(QPainter& painter, const QRect& box, const LabelLook& look, int borderWidth,
                 const CaptionLayout& caption) {
   painter.fillRect(box, look.background);
-  if (look.border) {
-    const int w = borderWidth;
-    painter.fillRect(QRect(box.left(), box.top(), box.width(), w), Qt::black);
-    painter.fillRect(QRect(box.left(), box.bottom() + 1 - w, box.width(), w), Qt::black);
-    painter.fillRect(QRect(box.left(), box.top(), w, box.height()), Qt::black);
-    painter.fillRect(QRect(box.right() + 1 - w, box.top(), w, box.height()), Qt::black);
-  }
+  if (look.border) fillFrame(painter, box, borderWidth, Qt::black);
   if (caption.lines() == 0) return;
   const QRect inside = insideBorder(box, look, borderWidth);
   painter.save();

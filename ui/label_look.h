@@ -49,6 +49,8 @@ class CaptionLayout {
   int lines_ = 0;
 };
 
+// The band between a rectangle's edge and the rectangle the given width inside it.
+void fillFrame(QPainter& painter, const QRect& outer, int width, const QColor& colour);
 // The area of a box inside its border.
 QRect insideBorder(const QRect& box, const LabelLook& look, int borderWidth);
 // The box, its border and its caption.
