@@ -160,6 +160,11 @@ void Board::paintElement(QPainter& painter, int element) const {
   }
 }
 
+int Board::ringBand() const {
+  // Never so thin that the ring is lost at a small scale.
+  return std::max(2, scale_.pixels(focus_.ringBand));
+}
+
 bool Board::ringOutside() const {
   // The cards lie close together, their captions clear of the band inside
   // the border; a label's caption fills its box, so its ring goes round it.
@@ -170,7 +175,7 @@ void Board::placeRing() {
   QRect ring;
   if (focus_.ringShown && focusedElement() >= 0) {
     const int border = scale_.borderPixels();
-    const int width = std::max(2, scale_.pixels(focus_.ringBand)) + border;
+    const int width = ringBand() + border;
     const QRect box = scale_.rect(focus_.ring);
     ring = ringOutside() ? box.adjusted(-width, -width, width, width) : box.adjusted(border, border, -border, -border);
   }
@@ -183,7 +188,7 @@ void Board::placeRing() {
 void Board::paintRing(QPainter& painter) const {
   // A white band with a black line on the side away from the box's border.
   const int border = scale_.borderPixels();
-  const int band = std::max(2, scale_.pixels(focus_.ringBand));
+  const int band = ringBand();
   if (ringOutside()) {
     fillFrame(painter, ring_, border, Qt::black);
     fillFrame(painter, ring_.adjusted(border, border, -border, -border), band, Qt::white);

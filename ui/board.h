@@ -76,6 +76,8 @@ class Board final : public QWidget {
   const Font& fontOf(const FontSpec& requested) const;
   void paintElement(QPainter& painter, int element) const;
   void paintRing(QPainter& painter) const;
+  // The ring's white band in pixels.
+  int ringBand() const;
   // Whether the ring goes round the focused element's box rather than inside its border.
   bool ringOutside() const;
   void placeRing();
