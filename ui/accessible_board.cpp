@@ -137,8 +137,9 @@ class AccessibleBoardWidget final : public QAccessibleWidget {
     return ofItem(items[at(index)]);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    for (int i = 0; i < childCount(); ++i)
-      if (this->child(i) == child) return i;
+    const std::vector<int>& items = told();
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (ofItem(items[i]) == child) return static_cast<int>(i);
     return -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
