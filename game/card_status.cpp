@@ -14,4 +14,9 @@ CardStatus cardStatus(const Form1State& state, int card) {
   return CardStatus::takeable;
 }
 
+bool leftTheBoard(const Form1State& state, int card) {
+  const CardStatus status = cardStatus(state, card);
+  return status == CardStatus::gone || status == CardStatus::flying;
+}
+
 }  // namespace pamuroko

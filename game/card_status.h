@@ -19,4 +19,7 @@ enum class CardStatus {
 // blocked reports blocked, as its grey text and the warning say.
 CardStatus cardStatus(const Form1State& state, int card);
 
+// Whether the card has left the board: taken, or flying off with its pair.
+bool leftTheBoard(const Form1State& state, int card);
+
 }  // namespace pamuroko

@@ -94,9 +94,6 @@ bool partUncovered(const Rect& box, const Rect& clip, std::span<const Rect> cove
   return true;
 }
 
-bool onBoard(const Form1State& state, int card) {
-  const CardStatus status = cardStatus(state, card);
-  return status != CardStatus::gone && status != CardStatus::flying && !fullyHidden(state, card);
-}
+bool onBoard(const Form1State& state, int card) { return !leftTheBoard(state, card) && !fullyHidden(state, card); }
 
 }  // namespace pamuroko

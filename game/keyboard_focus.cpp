@@ -142,10 +142,7 @@ std::optional<int> cardShowingAt(const Form1State& state, int x, int y) {
   const auto at = [x, y](const Rect& r) {
     return r.left <= x && x < r.left + r.width && r.top <= y && y < r.top + r.height;
   };
-  const auto settled = [&](int card) {
-    const CardStatus status = cardStatus(state, card);
-    return status != CardStatus::gone && status != CardStatus::flying;
-  };
+  const auto settled = [&](int card) { return !leftTheBoard(state, card); };
   for (int card = cardCount - 1; card > 0; --card) {
     if (settled(card) && at(cardRect(state, card))) return card;
     if ((state.rightShadow(card).visible && at(rightShadowRect(state, card))) ||
@@ -183,8 +180,7 @@ std::array<FocusTarget, focusKeyCount> focusMoves(const Form1State& state, const
 
 FocusTarget focusFollowingBoard(const Form1State& state, FocusTarget focus) {
   if (focus.holder != FocusHolder::card) return focus;
-  const CardStatus status = cardStatus(state, focus.card);
-  if (status != CardStatus::gone && status != CardStatus::flying) return focus;
+  if (!leftTheBoard(state, focus.card)) return focus;
   const std::optional<int> replacing = cardReplacing(state, focus.card);
   return replacing ? focusOnCard(*replacing) : FocusTarget{FocusHolder::lblmoto, -1};
 }
