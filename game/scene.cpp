@@ -251,6 +251,7 @@ void sceneFrames(Scene& scene) {
   Element& text = form2.elements[elements::lbl1];
   text = labelElement(ElementKind::label, layout::lbl1, layout::lbl1Colours, layout::lbl1Font, {});
   text.alignment = Alignment::left;
+  text.wraps = true;
   text.linePitch = layout::lbl1LinePitch;
   text.accessible = {
       .role = Role::text, .name = {}, .description = {}, .value = {}, .inTree = true, .focusable = false};

@@ -39,11 +39,6 @@ bool takesPresses(const Element& element) {
 
 }  // namespace
 
-LabelLook lookOf(const Element& element) {
-  return {toQColor(element.fill), toQColor(element.textColour), element.bordered,
-          element.alignment == Alignment::left ? Qt::AlignLeft : Qt::AlignHCenter, element.wraps};
-}
-
 Board::Board(const ImageCanvas& clock, QWidget* parent) : QWidget(parent), clock_(clock) {
   // The board paints every pixel of itself.
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -96,7 +96,4 @@ class Board final : public QWidget {
   int pressedElement_ = -1;
 };
 
-// How the element looks as a label.
-LabelLook lookOf(const Element& element);
-
 }  // namespace pamuroko::ui

@@ -18,8 +18,7 @@ class InstructionsWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  // Opens at the layout's size at the given scale.
-  // Its caption and its button's are the scene's.
+  // Opens at the layout's size at the given scale, as the scene lays it out.
   InstructionsWindow(const TwipScale& scale, const WindowScene& scene);
 
   const TwipScale& scale() const { return scale_; }
@@ -39,8 +38,12 @@ class InstructionsWindow final : public QWidget {
  private:
   // Sizes, places, fonts and borders.
   void applyScale();
+  const Element& text() const { return scene_.elements[elements::lbl1]; }
+  const Element& button() const { return scene_.elements[elements::command1]; }
 
   TwipScale scale_;
+  // The window as it opens: its frame, and its text's and button's places, looks and fonts.
+  WindowScene scene_;
   QWidget* page_;
   LabelBox* lbl1_;
   QPushButton* command1_;

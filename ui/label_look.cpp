@@ -4,7 +4,14 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "qt_values.h"
+
 namespace pamuroko::ui {
+
+LabelLook lookOf(const Element& element) {
+  return {toQColor(element.fill), toQColor(element.textColour), element.bordered,
+          element.alignment == Alignment::left ? Qt::AlignLeft : Qt::AlignHCenter, element.wraps};
+}
 
 void CaptionLayout::layOut(const QString& caption, const QFont& font, const LabelLook& look, int width, double pitch) {
   if (caption_ == caption && font_ == font && look_ == look && width_ == width && pitch_ == pitch) return;

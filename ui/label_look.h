@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "scene.h"
+
 class QPainter;
 
 namespace pamuroko::ui {
@@ -22,6 +24,9 @@ struct LabelLook {
   bool wraps = false;  // breaks a caption wider than the box into lines
   bool operator==(const LabelLook&) const = default;
 };
+
+// How the scene's element looks as a label.
+LabelLook lookOf(const Element& element);
 
 // A caption laid out line by line, one pitch apart, from the top left of
 // the area inside a label's border; laid out again only when caption, font,

@@ -13,7 +13,7 @@ export class InstructionsWindow {
     });
     this.frame.client.style.backgroundColor = cssColour(scene.background);
     this.lbl1 = document.createElement('div');
-    this.lbl1.className = 'label instructions-text';
+    this.lbl1.className = 'label';
     this.lbl1.id = 'lbl1';
     // The label shows the caption line for line; a screen reader reads the
     // same words joined across the breaks, from an unseen copy.
