@@ -6,6 +6,7 @@
 #include <iterator>
 #include <tuple>
 
+#include "buttons.h"
 #include "card_status.h"
 #include "card_visibility.h"
 #include "layout.h"
@@ -183,6 +184,20 @@ FocusTarget focusFollowingBoard(const Form1State& state, FocusTarget focus) {
   if (!leftTheBoard(state, focus.card)) return focus;
   const std::optional<int> replacing = cardReplacing(state, focus.card);
   return replacing ? focusOnCard(*replacing) : FocusTarget{FocusHolder::lblmoto, -1};
+}
+
+Changes pressFocused(App& app, FocusTarget target, int button) {
+  switch (target.holder) {
+    case FocusHolder::card:
+      return app.form1().lbl5MouseDown(target.card, button);
+    case FocusHolder::label1:
+      return button == buttons::left ? app.form1().label1Click() : Changes{};
+    case FocusHolder::lblmoto:
+      return button == buttons::left ? app.lblmotoClick() : Changes{};
+    case FocusHolder::window:
+      break;
+  }
+  return {};
 }
 
 Focus focusAfterEvent(bool form1WasShown, const App& app, Focus focus) {

@@ -88,6 +88,11 @@ std::array<FocusTarget, focusKeyCount> focusMoves(const Form1State& state, const
 // "もとにもどす". A card merely covered for a moment keeps it.
 FocusTarget focusFollowingBoard(const Form1State& state, FocusTarget focus);
 
+// A key's press of the button on what holds the focus, as a press or a
+// click there does: a card is pressed with that button; "とりけし" and
+// "もとにもどす" are clicked, by the left button alone.
+Changes pressFocused(App& app, FocusTarget target, int button);
+
 // The focus after any event of the program: as above, and a game window
 // just shown starts with the focus on itself and no ring.
 Focus focusAfterEvent(bool form1WasShown, const App& app, Focus focus);

@@ -80,22 +80,16 @@ void GameWindow::elementPressed(int element, int button) {
   if (pressed && pressed->kind == ElementKind::card) emit cardPressed(pressed->card, button);
 }
 
-void GameWindow::pressFocused(int button) {
-  const FocusTarget target = board_->focus().focus.target;  // a press may move it
-  if (target.holder == FocusHolder::card) emit cardPressed(target.card, button);
-  if (button != buttons::left) return;
-  if (target.holder == FocusHolder::label1) emit label1Clicked();
-  if (target.holder == FocusHolder::lblmoto) emit lblmotoClicked();
-}
-
 void GameWindow::keyTyped(BoardKey key) {
   // The keyboard is in use: the ring shows where the focus is, then the key acts.
   moveFocus(board_->focus().focus.target, true);
   switch (key) {
     case BoardKey::press:
-      return pressFocused(buttons::left);
+      emit focusPressed(buttons::left);
+      return;
     case BoardKey::pressRight:
-      return pressFocused(buttons::right);
+      emit focusPressed(buttons::right);
+      return;
     case BoardKey::cancel:
       emit label1Clicked();
       return;

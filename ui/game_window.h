@@ -39,6 +39,8 @@ class GameWindow final : public QWidget {
   void cardPressed(int index, int button);
   void label1Clicked();   // "とりけし"
   void lblmotoClicked();  // "もとにもどす"
+  // A key pressed what holds the focus with the button.
+  void focusPressed(int button);
   // A key or a press moved the focus, or took the ring away.
   void focusChanged(const pamuroko::Focus& focus);
   // Shown, or moved to another screen: the clock box needs a fresh face.
@@ -53,8 +55,6 @@ class GameWindow final : public QWidget {
  private:
   void elementPressed(int element, int button);
   void keyTyped(BoardKey key);
-  // A press or click on what holds the focus.
-  void pressFocused(int button);
   void moveFocus(FocusTarget target, bool keyboardInUse);
 
   Board* board_;

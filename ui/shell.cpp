@@ -7,6 +7,7 @@
 #include "accessible_board.h"
 #include "game_window.h"
 #include "instructions_window.h"
+#include "keyboard_focus.h"
 #include "label_box.h"
 #include "menu_window.h"
 #include "qt_values.h"
@@ -118,6 +119,8 @@ GameWindow& Shell::gameWindowMade() {
           [this](int index, int button) { apply(app_.form1().lbl5MouseDown(index, button)); });
   connect(game_.get(), &GameWindow::label1Clicked, this, [this] { apply(app_.form1().label1Click()); });
   connect(game_.get(), &GameWindow::lblmotoClicked, this, [this] { apply(app_.lblmotoClick()); });
+  connect(game_.get(), &GameWindow::focusPressed, this,
+          [this](int button) { apply(pressFocused(app_, focus_.target, button)); });
   connect(game_.get(), &GameWindow::closeRequested, this, [this] { apply(app_.form1Close()); });
   connect(game_.get(), &GameWindow::exposed, this, &Shell::exposeClock);
   return *game_;

@@ -129,6 +129,8 @@ pamuroko::Changes dispatch(Page& page, int event, int index, int button) {
       return app.form1().timer3Tick();
     case Event::pictokeiPaint:
       return app.form1().pictokeiPaint();
+    case Event::focusPressed:
+      return pamuroko::pressFocused(app, page.focus.target, button);
     case Event::focusKey:
     case Event::focusTaken:
     case Event::keyboardUsed:

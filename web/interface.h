@@ -27,7 +27,8 @@ namespace pamuroko::web {
   X(focusKey)     /* index: a FocusKey */                                       \
   X(focusTaken)   /* index: a FocusHolder, button: the card; a click gave it */ \
   X(keyboardUsed) /* a key of the game's, the ring shows */                     \
-  X(pointerDown)  /* a press of the mouse or a touch, the ring goes */
+  X(pointerDown)  /* a press of the mouse or a touch, the ring goes */          \
+  X(focusPressed) /* button: a key pressed what holds the focus */
 
 #define PAMUROKO_NAME(name) name,
 enum class Event { PAMUROKO_EVENTS(PAMUROKO_NAME) };

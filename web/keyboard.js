@@ -1,7 +1,7 @@
 // The game window from the keyboard, as on the desktop. The keys that move
 // the focus go to the core, which says where it goes (web/game_window.js
 // puts it there); Space or Enter is a left press on what holds it, the menu
-// key or Shift+F10 a right one, Escape is とりけし.
+// key or Shift+F10 a right one, both acted on by the core; Escape is とりけし.
 import { Event, FocusKey } from './interface.js';
 
 const focusKeys = {
@@ -9,12 +9,8 @@ const focusKeys = {
 };
 
 export class GameKeyboard {
-  constructor(core, forward, { cardPressed, label1Clicked, lblmotoClicked }) {
-    this.core = core;
+  constructor(forward) {
     this.forward = forward;
-    this.cardPressed = cardPressed;
-    this.label1Clicked = label1Clicked;
-    this.lblmotoClicked = lblmotoClicked;
   }
 
   // Handles a key pressed while the game window is shown; whether it did.
@@ -22,13 +18,9 @@ export class GameKeyboard {
     if (event.altKey || event.ctrlKey || event.metaKey) return false;
     let key = focusKeys[event.key];
     if (key === 'tab' && event.shiftKey) key = 'backTab';
+    // A key held down presses once.
     const press = (button) => {
-      // A key held down presses once.
-      if (event.repeat) return;
-      const { holder, card } = this.core.scene.focus;
-      if (holder === 'card') this.cardPressed(card, button);
-      else if (button === 1 && holder === 'label1') this.label1Clicked();
-      else if (button === 1 && holder === 'lblmoto') this.lblmotoClicked();
+      if (!event.repeat) this.forward(Event.focusPressed, 0, button);
     };
     if (key) {
       this.forward(Event.focusKey, FocusKey.indexOf(key));
@@ -42,7 +34,7 @@ export class GameKeyboard {
           press(2);
           break;
         case 'Escape':
-          if (!event.repeat) this.label1Clicked();
+          if (!event.repeat) this.forward(Event.label1Click);
           break;
         default: return false;
       }

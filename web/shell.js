@@ -173,7 +173,7 @@ export class Shell {
       focusTaken: (holder, card) => this.forward(Event.focusTaken, FocusHolder.indexOf(holder), card),
     };
     wireGameInput(this.game, handlers);
-    this.keyboard = new GameKeyboard(this.core, (...event) => this.forward(...event), handlers);
+    this.keyboard = new GameKeyboard((...event) => this.forward(...event));
     document.addEventListener('keydown', (event) => {
       if (this.game.frame.visible && !this.ended) this.keyboard.keyDown(event);
     });
