@@ -1,7 +1,7 @@
 // The compiled core behind the page: forwards an event and returns what it
 // changed of the scene, which it also keeps whole, as the core told it.
 import createCore from './pamuroko_core.js';
-import { Event, FocusKey, FocusHolder, WindowId, readRecords } from './interface.js';
+import { WindowId, readRecords } from './interface.js';
 
 export { Event, cardCount, slots, menu } from './interface.js';
 
@@ -53,15 +53,6 @@ export class Core {
   // the core's code before the child's first game.
   rehearse() {
     this.module._pamuroko_rehearse();
-  }
-
-  // A key moves the focus; a click or a tap gave it to a control.
-  focusKey(name) {
-    return this.run(Event.focusKey, FocusKey.indexOf(name));
-  }
-
-  focusTaken(holder, card = -1) {
-    return this.run(Event.focusTaken, FocusHolder.indexOf(holder), card);
   }
 
   // A blank clock image of the given device size; its pixels, as the
