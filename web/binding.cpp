@@ -155,8 +155,7 @@ void run(Page& page, int event, int index, int button) {
   const pamuroko::SceneChanges changed = page.told ? pamuroko::compareScenes(page.sent, page.scene, rewritten)
                                                    : pamuroko::compareScenes(page.sent, page.scene);
   page.told = true;
-  pamuroko::web::writeRecords(page.records, page.scene, changed,
-                              {painted.left, painted.top, painted.right, painted.bottom});
+  pamuroko::web::writeRecords(page.records, page.scene, changed, painted);
   pamuroko::web::adopt(page.sent, page.scene, changed);
 }
 

@@ -36,7 +36,7 @@ void tag(Words& out, Record record) { put(out, record); }
 
 }  // namespace
 
-void writeRecords(Words& out, const Scene& scene, const SceneChanges& changes, PaintedArea painted) {
+void writeRecords(Words& out, const Scene& scene, const SceneChanges& changes, const PixelCanvas::Area& painted) {
   out.clear();
   for (std::size_t w = 0; w < windowCount; ++w) {
     const auto window = static_cast<WindowId>(w);
@@ -67,7 +67,7 @@ void writeRecords(Words& out, const Scene& scene, const SceneChanges& changes, P
     tag(out, Record::ended);
     PAMUROKO_ENDED_FIELDS(PAMUROKO_PUT, scene.ended)
   }
-  if (painted.right > painted.left && painted.bottom > painted.top) {
+  if (!painted.empty()) {
     tag(out, Record::clockPainted);
     PAMUROKO_PAINTED_FIELDS(PAMUROKO_PUT, painted)
   }
