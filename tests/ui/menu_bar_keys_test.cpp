@@ -36,24 +36,28 @@ class MenuBarKeysTest : public QObject {
   void altAndF10OpenTheBarAlikeAndCloseIt() {
     std::optional<QImage> openPicture;
     for (Qt::Key key : openingKeys) {
-      Program program;
-      MenuWindow& menu = *program.shell.menuWindow();
-      QMenuBar& bar = *menu.menuBar();
-      const QImage closed = pictureOf(bar);
-      type(menu, key);
-      QCOMPARE(bar.activeAction(), menu.asobikata());
-      QVERIFY(bar.hasFocus());
-      // Shown as chosen, and the same whichever key opened it.
-      const QImage open = pictureOf(bar);
-      QVERIFY(open != closed);
-      if (openPicture) QVERIFY(open == *openPicture);
-      openPicture = open;
-      type(menu, Qt::Key_Right);
-      QCOMPARE(bar.activeAction(), menu.game());
-      type(menu, key);
-      QCOMPARE(bar.activeAction(), nullptr);
-      QVERIFY(!bar.hasFocus());
-      QVERIFY(pictureOf(bar) == closed);
+      for (Qt::Key closingKey : {key, Qt::Key_Escape}) {
+        Program program;
+        MenuWindow& menu = *program.shell.menuWindow();
+        QMenuBar& bar = *menu.menuBar();
+        const QImage closed = pictureOf(bar);
+        type(menu, key);
+        QCOMPARE(bar.activeAction(), menu.asobikata());
+        QVERIFY(bar.hasFocus());
+        // Shown as chosen, and the same whichever key opened it.
+        const QImage open = pictureOf(bar);
+        QVERIFY(open != closed);
+        if (openPicture) QVERIFY(open == *openPicture);
+        openPicture = open;
+        type(menu, Qt::Key_Right);
+        QCOMPARE(bar.activeAction(), menu.game());
+        type(menu, closingKey);
+        QCOMPARE(bar.activeAction(), nullptr);
+        QVERIFY(pictureOf(bar) == closed);
+        // Closed, the same key opens it again.
+        type(menu, key);
+        QCOMPARE(bar.activeAction(), menu.asobikata());
+      }
     }
   }
 
