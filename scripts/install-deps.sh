@@ -39,11 +39,13 @@ needs_test=(
 needs_package=(
   dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin binutils gzip
 )
-# Building the web page and serving it: its compiler (which runs on node), the
-# icons' rasteriser, fontTools with Brotli, which cut its WOFF2 faces from the
-# IPA P faces, and the Python whose server serves the site. No browser.
+# Building the web page and serving it: CMake and Ninja, its compiler (which
+# runs on node), the icons' rasteriser, fontTools with Brotli, which cut its
+# WOFF2 faces from the IPA P faces, and the Python whose server serves the
+# site. No browser.
 needs_web=(
-  emscripten librsvg2-bin python3 python3-fonttools python3-brotli fonts-ipafont-gothic fonts-ipafont-mincho
+  cmake ninja-build emscripten librsvg2-bin python3 python3-fonttools python3-brotli
+  fonts-ipafont-gothic fonts-ipafont-mincho
 )
 # A Node.js from elsewhere brings its own npm, which Debian's would replace.
 command -v node >/dev/null || needs_web+=(nodejs)
