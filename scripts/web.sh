@@ -30,7 +30,7 @@ port=$((10#$port))
 # itself before it announces anything, should another program take it while
 # the site builds.)
 if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
-  echo "web.sh: port $port on 127.0.0.1 is taken; give another, for example: scripts/web.sh $((port < 65535 ? port + 1 : 8080))" >&2
+  echo "web.sh: port $port on 127.0.0.1 is taken; give another, for example: scripts/web.sh $((port >= 1024 && port < 65535 ? port + 1 : 8080))" >&2
   exit 1
 fi
 
