@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh web
+scripts/install-deps.sh web web-test
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$(nproc)" --target web_site
 PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund >/dev/null

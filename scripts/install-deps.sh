@@ -6,9 +6,18 @@
 #   scripts/install-deps.sh build          build and run the desktop game
 #   scripts/install-deps.sh build test     ... and run the tests and benchmarks
 #   scripts/install-deps.sh package        build and check the Debian package
-#   scripts/install-deps.sh web            build, test and serve the web page
+#   scripts/install-deps.sh web            build and serve the web page
+#   scripts/install-deps.sh web web-test   ... and run its browser tests
 #
-# A purpose is one list below, named needs_<purpose>.
+# A purpose is one list below, named needs_<purpose> (a dash in the purpose
+# is an underscore in the name).
+#
+# What is missing comes in through one small local package per purpose,
+# pamuroko-needs-<purpose>, that depends on the purpose's list: apt marks
+# every package it pulls in as installed automatically, and
+#   apt-get purge --autoremove '?name(^pamuroko)'
+# takes them away again with the game's own package, while a package that
+# was there before stays.
 set -euo pipefail
 
 # The compiler, Qt 6, the IPA P faces the game draws in (and cuts its
@@ -30,42 +39,81 @@ needs_test=(
 needs_package=(
   dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin binutils gzip
 )
-# The web page: its compiler, the three engines its tests drive (Chromium,
-# Firefox ESR, and WebKitGTK through its WebDriver in a private X server,
-# with Latin faces alone), the icons' rasteriser and fontTools with Brotli,
-# which cut its WOFF2 faces. A Node.js from elsewhere brings its own npm,
-# which Debian's would replace.
+# Building the web page and serving it: CMake and Ninja, its compiler (which
+# runs on node), the icons' rasteriser, fontTools with Brotli, which cut its
+# WOFF2 faces from the IPA P faces, and the Python whose server serves the
+# site. No browser.
 needs_web=(
-  emscripten chromium librsvg2-bin python3-fonttools python3-brotli fonts-ipafont-gothic fonts-ipafont-mincho
-  firefox-esr webkit2gtk-driver xvfb xauth fonts-dejavu-core
+  cmake ninja-build emscripten librsvg2-bin python3 python3-fonttools python3-brotli
+  fonts-ipafont-gothic fonts-ipafont-mincho
 )
+# A Node.js from elsewhere brings its own npm, which Debian's would replace.
 command -v node >/dev/null || needs_web+=(nodejs)
-command -v npm >/dev/null || needs_web+=(npm)
+# The web page's tests: GoogleTest's sources (built with Emscripten), the
+# three engines its browser tests drive (Chromium, Firefox ESR, and WebKitGTK
+# through its WebDriver in a private X server, with Latin faces alone), and
+# npm, which installs the drivers' modules.
+needs_web_test=(
+  googletest chromium firefox-esr webkit2gtk-driver xvfb xauth fonts-dejavu-core
+)
+command -v npm >/dev/null || needs_web_test+=(npm)
 
-known=$(compgen -A variable needs_ | sed 's/^needs_//' | tr '\n' ' ')
+known=$(compgen -A variable needs_ | sed 's/^needs_//; s/_/-/g' | tr '\n' ' ')
 purposes=("$@")
 [ ${#purposes[@]} -gt 0 ] || read -r -a purposes <<<"$known"
 
-packages=()
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+
+# For each purpose that lacks a package: the purpose and its whole list.
+wanting=()
+missing=()
 for purpose in "${purposes[@]}"; do
   if ! [[ " $known" == *" $purpose "* ]]; then
     echo "install-deps.sh: no purpose '$purpose'; the purposes are: $known" >&2
     exit 2
   fi
-  declare -n list="needs_$purpose"
-  packages+=("${list[@]}")
+  declare -n list="needs_${purpose//-/_}"
+  lacking=()
+  for package in "${list[@]}"; do installed "$package" || lacking+=("$package"); done
+  if [ ${#lacking[@]} -gt 0 ]; then
+    wanting+=("$purpose")
+    missing+=("${lacking[@]}")
+  fi
+  unset -n list
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+read -r -a missing <<<"$(printf '%s\n' "${missing[@]}" | sort -u | tr '\n' ' ')"
+
+# The purposes' own packages, built here. apt reads them as its sandbox user,
+# so their folder is readable by all.
+records=$(mktemp -d)
+trap 'rm -rf "$records"' EXIT
+chmod 755 "$records"
+version=0.$(date -u +%Y%m%d%H%M%S) # a later run's package replaces an earlier one's
+for purpose in "${wanting[@]}"; do
+  declare -n list="needs_${purpose//-/_}"
+  name=pamuroko-needs-$purpose
+  mkdir -p "$records/$name/DEBIAN"
+  cat >"$records/$name/DEBIAN/control" <<EOF
+Package: $name
+Version: $version
+Architecture: all
+Section: metapackages
+Priority: optional
+Maintainer: ぱむろこ's scripts/install-deps.sh <root@localhost>
+Depends: $(printf '%s, ' "${list[@]}" | sed 's/, $//')
+Description: what ぱむろこ needs for its purpose "$purpose"
+ Installed by scripts/install-deps.sh so that what it brought in can be
+ removed again: apt-get purge --autoremove '?name(^pamuroko)'
+EOF
+  dpkg-deb --root-owner-group --build "$records/$name" "$records/$name.deb" >/dev/null
+  chmod 644 "$records/$name.deb"
   unset -n list
 done
 
-missing=()
-for package in $(printf '%s\n' "${packages[@]}" | sort -u); do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-echo "Installing for ${purposes[*]}: ${missing[*]}"
+echo "Installing for ${wanting[*]}: ${missing[*]}"
 "${as_root[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
-  --no-install-recommends "${missing[@]}" </dev/null
+  --no-install-recommends "$records"/*.deb </dev/null

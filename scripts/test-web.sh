@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh web
+scripts/install-deps.sh web web-test
 cmake --preset web
 cmake --build --preset web -j "$(nproc)"
 ctest --preset web -j "$(nproc)"

@@ -3,15 +3,17 @@
 # launcher, the metainfo and the Debian package; one widget scenario under
 # Valgrind's memcheck; every test built with warnings as errors and clang-tidy;
 # the game played over the accessibility bus; the whole suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer; and the web page's tests.
+# AddressSanitizer and UndefinedBehaviorSanitizer; scripts/web.sh on a taken
+# port; and the web page's tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh build test package web
+scripts/install-deps.sh build test package web web-test
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
 scripts/check-format.sh
+tests/scripts/web_port_test.sh
 scripts/package.sh
 scripts/memcheck.sh
 

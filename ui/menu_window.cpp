@@ -1,9 +1,12 @@
 #include "menu_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QWindow>
 
 #include "fonts.h"
 #include "qt_values.h"
@@ -24,11 +27,7 @@ MenuWindow::MenuWindow(const TwipScale& scale, const WindowScene& scene) : scale
   game_ = item(elements::mnugame);
   end_ = item(elements::mnuend);
   setCentralWidget(new QWidget(this));
-  // F10 goes to the bar as Alt does, for those who know it from elsewhere.
-  connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
-    menuBar()->setFocus(Qt::MenuBarFocusReason);
-    menuBar()->setActiveAction(asobikata_);
-  });
+  connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, &MenuWindow::toggleMenuBar);
   move(scale.pixels(mainWindow.left), scale.pixels(mainWindow.top));
   applyScale();
   // The client area below the bar opens at its layout size.
@@ -42,6 +41,58 @@ void MenuWindow::resizeEvent(QResizeEvent* event) {
   // area below it holds nothing.
   scale_ = TwipScale(static_cast<double>(event->size().width()) / mainWindow.width);
   applyScale();
+}
+
+void MenuWindow::toggleMenuBar() {
+  if (menuBar()->activeAction() != nullptr) {
+    menuBar()->setActiveAction(nullptr);
+    menuBar()->clearFocus();
+    return;
+  }
+  menuBar()->setFocus(Qt::MenuBarFocusReason);
+  menuBar()->setActiveAction(asobikata_);
+}
+
+void MenuWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  qApp->installEventFilter(this);
+}
+
+void MenuWindow::hideEvent(QHideEvent* event) {
+  qApp->removeEventFilter(this);
+  altAlone_ = false;
+  QMainWindow::hideEvent(event);
+}
+
+bool MenuWindow::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease &&
+      type != QEvent::MouseButtonPress) {
+    return false;
+  }
+  const auto* widget = qobject_cast<QWidget*>(watched);
+  const QWindow* window = qobject_cast<QWindow*>(watched);
+  if ((widget == nullptr || widget->window() != this) && (window == nullptr || window != windowHandle())) return false;
+  if (type == QEvent::MouseButtonPress) {
+    altAlone_ = false;
+    return false;
+  }
+  // A key goes on to the parents of the widget that ignores it, so one key
+  // may be seen here more than once.
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  const bool alt = key->key() == Qt::Key_Alt;
+  // The bar's own Alt handling, which the toolkit starts from Alt's shortcut
+  // check, gives it the keys without showing its item as chosen (in Fusion,
+  // for one); it never starts, and the window opens the bar as on F10.
+  if (type == QEvent::ShortcutOverride) return alt;
+  if (key->isAutoRepeat()) return false;
+  if (type == QEvent::KeyPress) {
+    altAlone_ = alt && key->modifiers() == Qt::AltModifier;
+  } else if (alt && altAlone_) {
+    altAlone_ = false;
+    toggleMenuBar();
+  }
+  return false;
 }
 
 void MenuWindow::applyScale() { menuBar()->setFont(fontFor(layout::menuFont, scale_)); }

@@ -40,7 +40,7 @@ function which(...names) {
       return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
     } catch { /* the next name */ }
   }
-  throw new Error(`none of ${names.join(', ')} is installed (scripts/install-deps.sh web)`);
+  throw new Error(`none of ${names.join(', ')} is installed (scripts/install-deps.sh web-test)`);
 }
 
 // A fontconfig of the system's Latin faces alone.
