@@ -54,7 +54,9 @@ export function bundle(folder, entry, special = {}) {
     if (exportDefault.test(body)) {
       body = body.replace(exportDefault, 'const $default = ');
       if (special[file]?.wasmBase64) {
-        body += `\nconst $wasm = Uint8Array.from(atob('${special[file].wasmBase64}'), (c) => c.charCodeAt(0));\n`
+        body += `\nconst $wasmText = atob('${special[file].wasmBase64}');\n`
+          + 'const $wasm = new Uint8Array($wasmText.length);\n'
+          + 'for (let i = 0; i < $wasmText.length; ++i) $wasm[i] = $wasmText.charCodeAt(i);\n'
           + 'const $factory = $default;\n'
           + 'const $withModule = (options) => $factory({ ...options, wasmBinary: $wasm });\n';
         exported.push('default: $withModule');

@@ -44,11 +44,14 @@ page = page.replace(/<p data-when="folder">[\s\S]*?<\/p>\n/, '');
 const main = page.match(/<script type="module" src="\.\/([^"?]+)[^"]*"[^>]*><\/script>/);
 const wasm = read('pamuroko_core.wasm').toString('base64');
 const code = bundle(site, main[1], { 'pamuroko_core.js': { wasmBase64: wasm } });
-page = page.replace(main[0], () => `<script type="module">\n${inlineScript(code)}</script>`);
+// The scripts go last, so that the menu above them is parsed and drawn
+// without waiting for the parser to read past the core.
+page = page.replace(`${main[0]}\n`, '');
 // The licence link opens the page carried here.
 const licence = JSON.stringify(licencePage()).replace(/</g, '\\u003c');
 page = page.replace(/<a href="\.\/licences\.html"[^>]*>/, '<a href="#licences">');
-page = page.replace('</body>', () => `<script type="application/json" id="licence-page">${licence}</script>\n`
+page = page.replace('</body>', () => `<script type="module">\n${inlineScript(code)}</script>\n`
+  + `<script type="application/json" id="licence-page">${licence}</script>\n`
   + `<script>\n${inlineScript(readFileSync(licenceOpener, 'utf8'))}</script>\n</body>`);
 page = embedFiles(page);
 
