@@ -97,6 +97,9 @@ export function fileFormScenarios(name) {
         assert.equal(await cardsShown(page), 64);
       } else {
         assert.match(outcome.refusal, /^[\u3000-\u30ff\s]+pamuroko\.html[\u3000-\u30ff\s]+$/);
+        // In the face the page carries, as the site's own faces are refused with its scripts.
+        assert.equal(await page.evaluate((text) => document.fonts.load('20px "Pamuroko Notice"', text)
+          .then(() => document.fonts.check('20px "Pamuroko Notice"', text)), outcome.refusal), true);
       }
       console.log(`${name}: the served site's page from a folder ${outcome.ready ? 'plays' : 'says what to open'}`);
     } finally {
