@@ -5,7 +5,8 @@
 // there, as a child does who knows the game (a probe put into a copy of each
 // page presses it in the first frame that has it). The figures are milliseconds
 // from the start of the navigation to the menu drawn by the scripts, to the
-// page ready (core and faces loaded), and to the frame after the cards show.
+// page ready (core and faces loaded), and to the frame after the cards show;
+// the served site also with every file 20 ms late, as from a school's host.
 // Prints the medians; the target is the cards within 400 ms.
 // Run: node bench/first_board_bench.mjs [engine ...]   (BENCH_RUNS, 7)
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
@@ -82,7 +83,10 @@ for (const file of [join(folder, 'site/index.html'), join(folder, 'pamuroko.html
   await writeFile(file, withProbe(await readFile(file === join(folder, 'pamuroko.html') ? singleFile : file, 'utf8')));
 
 const site = await serve(join(folder, 'site'));
-const forms = [['served', site.url], ['single file', pathToFileURL(join(folder, 'pamuroko.html')).href]];
+// A school's web host is farther than the loopback: each file 20 ms late.
+const farSite = await serve(join(folder, 'site'), '/', { delay: () => 20 });
+const forms = [['served', site.url], ['served +20ms', farSite.url],
+  ['single file', pathToFileURL(join(folder, 'pamuroko.html')).href]];
 const rows = [];
 for (const name of engines) {
   const engine = await launchEngine(name);
@@ -102,11 +106,12 @@ for (const name of engines) {
   }
 }
 await site.close();
+await farSite.close();
 await rm(folder, { recursive: true, force: true });
 
 const ms = (v) => (v === undefined ? '   —' : v.toFixed(0).padStart(4));
 console.log(`First visit to a dealt board, ms from navigation start, median of ${runs} (cards: lowest–highest)`);
-console.log('engine    form          pressed  menu  ready  cards');
+console.log('engine    form           pressed  menu  ready  cards');
 for (const r of rows)
-  console.log(`${r.engine.padEnd(9)} ${r.form.padEnd(12)}  ${ms(r.pressed)}   ${ms(r.menu)}  ${ms(r.ready)}   ${ms(r.cards)} (${ms(r.low)}–${ms(r.high)})${r.cards <= 400 ? '' : '  ✗ over 400 ms'}`);
+  console.log(`${r.engine.padEnd(9)} ${r.form.padEnd(13)}  ${ms(r.pressed)}   ${ms(r.menu)}  ${ms(r.ready)}   ${ms(r.cards)} (${ms(r.low)}–${ms(r.high)})${r.cards <= 400 ? '' : '  ✗ over 400 ms'}`);
 process.exitCode = rows.every((r) => r.cards <= 400) ? 0 : 1;

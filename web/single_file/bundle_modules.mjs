@@ -21,8 +21,9 @@ const variable = (file) => `$${file.replace(/\W/g, '_')}`;
 // The text of `entry` and every module it imports, from `folder`. `special`
 // gives per module what else it needs: { wasmBase64 } for the compiled
 // core, whose factory then starts from those bytes instead of fetching its
-// module beside itself.
-export function bundle(folder, entry, special = {}) {
+// module beside itself. `beforeEntry` runs once the imports have, before
+// the entry's own code.
+export function bundle(folder, entry, special = {}, beforeEntry = '') {
   const order = [];
   const seen = new Set();
   const visit = (file) => {
@@ -67,7 +68,7 @@ export function bundle(folder, entry, special = {}) {
     const left = body.match(/^\s*(?:import|export)\b.*$/m);
     if (left) throw new Error(`${file}: a form of import or export this bundler does not know: ${left[0]}`);
     const isEntry = file === entry;
-    if (isEntry) return `// ${file}\n${body}`;
+    if (isEntry) return `${beforeEntry}// ${file}\n${body}`;
     return `// ${file}\nconst ${variable(file)} = await (async () => {\n${body}\nreturn { ${exported.join(', ')} };\n})();\n`;
   });
   return parts.join('\n');
