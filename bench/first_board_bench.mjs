@@ -49,19 +49,7 @@ const probe = `<script>
 `;
 const withProbe = (html) => html.replace('<meta charset="utf-8">\n', (head) => head + probe);
 
-// WebKitWebDriver now and then loses a script's answer to the window's
-// first document going; such a visit is made again.
 async function visit(engine, url) {
-  for (let tries = 1; ; ++tries) {
-    try {
-      return await visitOnce(engine, url);
-    } catch (error) {
-      if (error.name !== 'NoSuchFrameError' || tries === 3) throw error;
-    }
-  }
-}
-
-async function visitOnce(engine, url) {
   const page = await engine.open({ width: 1280, height: 800 });
   try {
     await page.goto(url);

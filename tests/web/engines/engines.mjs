@@ -215,7 +215,9 @@ class WebDriverPage {
     await whileFirstDocumentGoes(() => this.driver.executeScript('window.pamurokoOldDocument = true;'));
     await navigate();
     const there = early ? 'document.getElementById("main") !== null' : 'document.readyState === "complete"';
-    await this.driver.wait(() => this.driver.executeScript(`return !window.pamurokoOldDocument && ${there};`), 20000);
+    // A look that the going document's unload cut off is no answer yet.
+    await this.driver.wait(() => this.driver.executeScript(`return !window.pamurokoOldDocument && ${there};`)
+      .catch((error) => { if (error.name === 'NoSuchFrameError') return false; throw error; }), 20000);
   }
 
   // The function's source and its arguments, run in the page; a promise it
