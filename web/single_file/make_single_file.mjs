@@ -52,14 +52,18 @@ const code = bundle(site, main[1], { 'pamuroko_core.js': { wasmBase64: wasm } },
 // The scripts go last, so that the menu above them is parsed and drawn
 // without waiting for the parser to read past the core.
 page = page.replace(`${main[0]}\n`, '');
+// Both pages must stand alone.
+const besideIt = (html) => {
+  const left = html.match(/(?:href|src)="\.\/[^"]*"|url\("?\.\/[^)]*\)/g);
+  if (left) throw new Error(`a page still names files beside it: ${left.join(', ')}`);
+  return html;
+};
 // The licence link opens the page carried here.
-const licence = JSON.stringify(licencePage()).replace(/</g, '\\u003c');
+const licence = JSON.stringify(besideIt(licencePage())).replace(/</g, '\\u003c');
 page = page.replace(/<a href="\.\/licences\.html"[^>]*>/, '<a href="#licences">');
 page = page.replace('</body>', () => `<script type="module">\n${inlineScript(code)}</script>\n`
   + `<script type="application/json" id="licence-page">${licence}</script>\n`
   + `<script>\n${inlineScript(readFileSync(licenceOpener, 'utf8'))}</script>\n</body>`);
 page = embedFiles(page);
 
-const left = page.match(/(?:href|src)="\.\/[^"]*"|url\("?\.\/[^)]*\)/g);
-if (left) throw new Error(`the page still names files beside it: ${left.join(', ')}`);
-writeFileSync(out, page);
+writeFileSync(out, besideIt(page));
