@@ -43,12 +43,13 @@ page = page.replace(/<link rel="(?:manifest|apple-touch-icon|modulepreload|prelo
 page = page.replace(/<p data-when="folder">[\s\S]*?<\/p>\n/, '');
 const main = page.match(/<script type="module" src="\.\/([^"?]+)[^"]*"[^>]*><\/script>/);
 const wasm = read('pamuroko_core.wasm').toString('base64');
-// The menu in the markup gets its first frame before the scripts build
-// their own, as on the served site, whose modules come later: WebKit lays
-// the page out in a frame far faster than for a script that asks first
-// (a first visit to a dealt board some 80 ms sooner).
-const firstFrame = 'await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));\n';
-const code = bundle(site, main[1], { 'pamuroko_core.js': { wasmBase64: wasm } }, firstFrame);
+// The scripts give the browser one turn before they build the menu, as on
+// the served site, whose modules come later: WebKit then lays the page out
+// for its first frame, far faster than for a script that asks first (a first
+// visit to a dealt board some 40 to 80 ms sooner); a frame's wait would cost
+// Chromium and Firefox one.
+const firstTurn = 'await new Promise((resolve) => setTimeout(resolve, 0));\n';
+const code = bundle(site, main[1], { 'pamuroko_core.js': { wasmBase64: wasm } }, firstTurn);
 // The scripts go last, so that the menu above them is parsed and drawn
 // without waiting for the parser to read past the core.
 page = page.replace(`${main[0]}\n`, '');
