@@ -1,5 +1,5 @@
 # pamuroko_font_subset(OUTPUT <file> SOURCE <ttf> FAMILY <new family name>
-#                      FLAVOR <ttf|woff2> CHARACTERS <file> [BOLD])
+#                      FLAVOR <ttf|woff2> CHARACTERS <file> [BOLD] [PLAIN])
 #
 # Adds a build rule that writes OUTPUT: the font SOURCE cut down to the
 # characters in the UTF-8 text file CHARACTERS (and the few of
@@ -7,7 +7,8 @@
 # whole face does), its family renamed to FAMILY
 # (a font derived from the IPA faces may not carry their names), as TrueType
 # or as WOFF2; with BOLD, its outlines emboldened as FreeType's synthetic
-# bold draws them, a face of its own. Depend on OUTPUT from a target to have it built. Needs Python 3
+# bold draws them, a face of its own; with PLAIN, without hinting and without
+# the auto-hinter's references, the least bytes for a short text. Depend on OUTPUT from a target to have it built. Needs Python 3
 # with fontTools (Debian: python3-fonttools), and Brotli for WOFF2
 # (python3-brotli).
 
@@ -39,7 +40,7 @@ function(_pamuroko_python_with modules result)
 endfunction()
 
 function(pamuroko_font_subset)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "BOLD" "OUTPUT;SOURCE;FAMILY;FLAVOR;CHARACTERS" "")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "BOLD;PLAIN" "OUTPUT;SOURCE;FAMILY;FLAVOR;CHARACTERS" "")
   foreach(required OUTPUT SOURCE FAMILY FLAVOR CHARACTERS)
     if(NOT arg_${required})
       message(FATAL_ERROR "pamuroko_font_subset: ${required} is missing")
@@ -64,15 +65,18 @@ function(pamuroko_font_subset)
   get_filename_component(characters ${arg_CHARACTERS} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_BINARY_DIR})
   get_filename_component(name ${output} NAME)
   get_filename_component(output_dir ${output} DIRECTORY)
-  set(bold "")
+  set(flags "")
   if(arg_BOLD)
-    set(bold --bold)
+    list(APPEND flags --bold)
+  endif()
+  if(arg_PLAIN)
+    list(APPEND flags --plain)
   endif()
   add_custom_command(
     OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
     COMMAND ${python} ${PAMUROKO_FONT_SUBSET_SCRIPT} --source ${arg_SOURCE} --family ${arg_FAMILY}
-            --flavor ${arg_FLAVOR} --characters ${characters} --output ${output} ${bold}
+            --flavor ${arg_FLAVOR} --characters ${characters} --output ${output} ${flags}
     DEPENDS ${PAMUROKO_FONT_SUBSET_SCRIPT} ${PAMUROKO_FONT_AUTOHINTER_REFERENCES} ${arg_SOURCE} ${characters}
     COMMENT "Cutting ${name} (${arg_FAMILY}) from ${arg_SOURCE}"
     VERBATIM)

@@ -142,6 +142,8 @@ def main():
     parser.add_argument("--characters", required=True, help="UTF-8 text file of the characters to keep")
     parser.add_argument("--output", required=True)
     parser.add_argument("--bold", action="store_true", help="embolden the outlines as FreeType's synthetic bold")
+    parser.add_argument("--plain", action="store_true",
+                        help="no hinting and no reference characters: for a short text, where the size counts most")
     args = parser.parse_args()
 
     unicodes = characters_in(args.characters)
@@ -154,13 +156,14 @@ def main():
     if missing:
         sys.exit(f"{args.source} has no glyph for " + " ".join(f"U+{u:04X}" for u in missing))
     # The auto-hinter then measures the cut as it measures the whole face.
-    unicodes |= {u for u in characters_in(AUTOHINTER_REFERENCES, comments=True) if u in cmap}
+    if not args.plain:
+        unicodes |= {u for u in characters_in(AUTOHINTER_REFERENCES, comments=True) if u in cmap}
 
     options = subset.Options()
     # Same glyphs, hinting and metrics as the source: text laid out in the
     # subset takes exactly the room it takes in the original.
     # An emboldened outline would be moved back by the regular's hinting.
-    options.hinting = not args.bold
+    options.hinting = not args.bold and not args.plain
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
     options.name_legacy = True

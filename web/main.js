@@ -11,6 +11,8 @@ import { keepUpdated } from './update.js';
 const root = document.getElementById('app');
 const sources = pageSources();
 const loading = loadCore(sources);
+// A core the browser cannot load or compile is said in the page (index.html).
+loading.catch(() => window.pamurokoRefuse());
 // Every face a window draws in is there before any window can show.
 const faces = ['bold 1em "Pamuroko Gothic"', 'bold 1em "Pamuroko Mincho"']
   .map((face) => document.fonts.load(face).catch(() => {}));

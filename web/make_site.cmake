@@ -2,7 +2,8 @@
 # icons, the fonts if made, and a service worker that caches every file.
 # Run with -P; SOURCE, OUT, HOOKS, CORE_JS, ICON, FONTS, LICENSE (the game's
 # own) and INTERFACE (the page's side of the core's interface, made from the
-# core) are given.
+# core) are given, and REFUSAL_FACE (the style rule of the face of the
+# message a refused page shows) where made.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 
@@ -59,6 +60,11 @@ string(REPLACE "<!-- @MODULES@ -->\n" "${preloads}" index "${index}")
 file(READ ${OUT}/style.css style)
 file(READ ${INTERFACE}/interface.css interface_style)
 string(REPLACE "/* [the core's sizes] */\n" "${interface_style}" style "${style}")
+set(refusal_face "")
+if(DEFINED REFUSAL_FACE)
+  file(READ ${REFUSAL_FACE} refusal_face)
+endif()
+string(REPLACE "/* [the face of the refusal] */\n" "${refusal_face}" style "${style}")
 file(READ ${INTERFACE}/menu.html menu)
 string(REPLACE "<!-- @MENU@ -->" "${menu}" index "${index}")
 string(REPLACE "<link rel=\"stylesheet\" href=\"./style.css\">" "<style>\n${style}</style>" index "${index}")

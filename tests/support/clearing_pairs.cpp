@@ -8,6 +8,10 @@ namespace pamuroko::testing {
 std::optional<std::vector<std::pair<int, int>>> clearingPairs(const Form1State& dealt) {
   ProblemList captions;
   for (int card = 0; card < cardCount; ++card) ofCard(captions, card) = dealt.card(card).caption;
+  return clearingPairs(captions);
+}
+
+std::optional<std::vector<std::pair<int, int>>> clearingPairs(const ProblemList& captions) {
   const analyse::Board board = analyse::boardOf(captions);
   analyse::Search search;
   if (!search.solve(board).clearable) return std::nullopt;

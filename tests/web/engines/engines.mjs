@@ -178,6 +178,20 @@ function startXvfb() {
   });
 }
 
+// The browser's first document may still be going when the session starts,
+// on a busy machine: a script run then loses its answer to the unload
+// (NoSuchFrameError). A script that may run twice is run again.
+async function whileFirstDocumentGoes(script) {
+  for (let tries = 1; ; ++tries) {
+    try {
+      return await script();
+    } catch (error) {
+      if (error.name !== 'NoSuchFrameError' || tries === 5) throw error;
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+  }
+}
+
 // A page as the scenarios see it, over selenium-webdriver.
 class WebDriverPage {
   constructor(driver, service) {
@@ -198,10 +212,12 @@ class WebDriverPage {
 
   // Marks the old document, so that the wait is for the new one.
   async navigated(navigate, early) {
-    await this.driver.executeScript('window.pamurokoOldDocument = true;');
+    await whileFirstDocumentGoes(() => this.driver.executeScript('window.pamurokoOldDocument = true;'));
     await navigate();
     const there = early ? 'document.getElementById("main") !== null' : 'document.readyState === "complete"';
-    await this.driver.wait(() => this.driver.executeScript(`return !window.pamurokoOldDocument && ${there};`), 20000);
+    // A look that the going document's unload cut off is no answer yet.
+    await this.driver.wait(() => this.driver.executeScript(`return !window.pamurokoOldDocument && ${there};`)
+      .catch((error) => { if (error.name === 'NoSuchFrameError') return false; throw error; }), 20000);
   }
 
   // The function's source and its arguments, run in the page; a promise it
@@ -272,7 +288,7 @@ class WebKitEngine {
     const page = new WebDriverPage(driver, service);
     // The window's size is its outer size: the viewport is set by the difference.
     await driver.manage().window().setRect({ x: 0, y: 0, width, height });
-    const inner = await page.evaluate(() => [innerWidth, innerHeight]);
+    const inner = await whileFirstDocumentGoes(() => page.evaluate(() => [innerWidth, innerHeight]));
     if (inner[0] !== width || inner[1] !== height)
       await driver.manage().window().setRect({ width: 2 * width - inner[0], height: 2 * height - inner[1] });
     return page;
