@@ -30,14 +30,14 @@ needs_test=(
 needs_package=(
   dpkg-dev file lintian desktop-file-utils appstream librsvg2-bin binutils gzip
 )
-# The web page: its compiler, the three engines its tests drive (Chromium,
-# Firefox ESR, and WebKitGTK through its WebDriver in a private X server,
-# with Latin faces alone), the icons' rasteriser and fontTools with Brotli,
+# The web page: its compiler, the four engines its tests drive (Chromium,
+# Firefox ESR, WebKitGTK through its WebDriver in a private X server, and WPE
+# WebKit's cog through its WebDriver, with Latin faces alone), the icons' rasteriser and fontTools with Brotli,
 # which cut its WOFF2 faces. A Node.js from elsewhere brings its own npm,
 # which Debian's would replace.
 needs_web=(
   emscripten chromium librsvg2-bin python3-fonttools python3-brotli fonts-ipafont-gothic fonts-ipafont-mincho
-  firefox-esr webkit2gtk-driver xvfb xauth fonts-dejavu-core
+  firefox-esr webkit2gtk-driver wpewebkit-driver cog xvfb xauth fonts-dejavu-core
 )
 command -v node >/dev/null || needs_web+=(nodejs)
 command -v npm >/dev/null || needs_web+=(npm)
