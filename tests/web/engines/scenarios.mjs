@@ -234,7 +234,7 @@ export function engineScenarios(name) {
     try {
       await page.goto(site.url, { early: true });
       await press(page, '#mnugame');
-      assert.equal(await page.evaluate(() => document.documentElement.dataset.menu), undefined,
+      assert.equal(await page.evaluate(() => 'menu' in document.documentElement.dataset), false,
         'the press came after the scripts');
       await ready(page);
       assert.deepEqual(await poll('the game window', async () => {
@@ -278,6 +278,33 @@ export function engineScenarios(name) {
     }
   });
 
+  test(`${name}: the menu the markup draws stands where the scripts put it, on a phone, a tablet and a desktop`, async () => {
+    const moved = [];
+    for (const size of cannot.viewport ? [{}] : viewports) {
+      const page = await shared.engine.open(size);
+      await page.goto(shared.site.url);
+      await ready(page);
+      // The markup's own layout is the menu's without the styles the scripts gave it.
+      const seen = await page.evaluate(() => {
+        const parts = [...document.querySelectorAll('#main, #main .title-bar, #main .menu-bar, #main .menu-bar button, #main .client')];
+        const look = () => parts.map((e) => { const r = e.getBoundingClientRect(); return [e.id || e.className, r.left, r.top, r.width, r.height]; });
+        const scripted = look();
+        const styles = parts.map((e) => e.getAttribute('style'));
+        for (const e of parts) e.removeAttribute('style');
+        const markup = look();
+        parts.forEach((e, i) => { if (styles[i] !== null) e.setAttribute('style', styles[i]); });
+        return { scripted, markup, viewport: `${innerWidth}x${innerHeight}@${devicePixelRatio}` };
+      });
+      seen.scripted.forEach((box, i) => {
+        // To the 1/64 pixel the engines lay out in.
+        if (box.some((v, k) => k > 0 && Math.abs(v - seen.markup[i][k]) > 1 / 64))
+          moved.push(`${seen.viewport}: ${seen.markup[i].join(' ')} then ${box.join(' ')}`);
+      });
+      await page.close();
+    }
+    assert.deepEqual(moved, []);
+  });
+
   test(`${name}: every face a window needs is there as it shows`, async () => {
     const page = await openGame();
     const facesNow = (text) => page.evaluate((text) => ({
@@ -308,7 +335,7 @@ export function engineScenarios(name) {
     await page.close();
   });
 
-  test(`${name}: a first visit fetches every file once: every preload is used, the worker takes what the page fetched`, async () => {
+  test(`${name}: a first visit fetches every file once: every preload is used, the worker takes what the page fetched`, { skip: cannot.firstVisit }, async () => {
     // A file preloaded and not used is fetched again when it is asked for;
     // the service worker's install fetches the whole site for its cache,
     // what the page has fetched through the HTTP cache.
@@ -370,6 +397,10 @@ export function engineScenarios(name) {
     await page.close();
   });
 }
+
+// A phone upright and on its side, a tablet and a desktop.
+const viewports = [{ width: 390, height: 844, scale: 3, touch: true }, { width: 844, height: 390, scale: 3, touch: true },
+  { width: 1024, height: 768, scale: 2, touch: true }, { width: 1366, height: 768 }];
 
 // Qt's synthetic bold of IPAPGothic draws もとにもどす with 1.49 times the ink
 // of its regular, at the 31.7 px of this test (0.296 against 0.199) as at 19 px.
