@@ -305,6 +305,43 @@ export function engineScenarios(name) {
     assert.deepEqual(moved, []);
   });
 
+  test(`${name}: a finger's press 24 pixels across reaches the two label buttons and the licence link`, async () => {
+    for (const size of cannot.viewport ? [{}] : viewports.filter((v) => v.touch)) {
+      const page = await openGame(size);
+      await press(page, '#mnugame');
+      const seen = await page.evaluate(() => {
+        const missed = [];
+        const targets = {};
+        for (const selector of ['#label1', '#lblmoto', '#licences a']) {
+          const box = document.querySelector(selector).getBoundingClientRect();
+          const [x, y] = [box.left + box.width / 2, box.top + box.height / 2];
+          targets[selector] = { x, y, height: box.height };
+          // The edges and corners of the square, just inside; a point beyond
+          // the viewport is not there to be pressed.
+          for (const dx of [-11.5, 0, 11.5])
+            for (const dy of [-11.5, 0, 11.5]) {
+              const at = [Math.min(Math.max(x + dx, 1), innerWidth - 1), Math.min(Math.max(y + dy, 1), innerHeight - 1)];
+              const hit = document.elementFromPoint(...at);
+              if (!hit?.closest(selector)) missed.push(`${selector} ${dx} ${dy}: ${hit?.id || hit?.className || hit?.tagName}`);
+            }
+        }
+        return { missed, targets, viewport: `${innerWidth}x${innerHeight}` };
+      });
+      assert.deepEqual(seen.missed, [], seen.viewport);
+      // Pressed beyond their boxes, the two labels act.
+      const state = await hooks(page, 'state');
+      const [card] = takeablePair(state);
+      await press(page, `[data-card="${card}"]`);
+      const { x, y } = seen.targets['#label1'];
+      await page.click(x, y - 11);
+      assert.equal((await hooks(page, 'state')).lbl5[card].status, 'takeable', `${seen.viewport}: とりけし`);
+      await page.click(seen.targets['#lblmoto'].x, seen.targets['#lblmoto'].y + 11);
+      assert.deepEqual(await shownWindows(page), ['main'], `${seen.viewport}: もとにもどす`);
+      noErrors(page);
+      await page.close();
+    }
+  });
+
   test(`${name}: every face a window needs is there as it shows`, async () => {
     const page = await openGame();
     const facesNow = (text) => page.evaluate((text) => ({
