@@ -342,6 +342,52 @@ export function engineScenarios(name) {
     }
   });
 
+  test(`${name}: the licence page writes its Japanese in the game's faces, with no space its source's line breaks made`, async () => {
+    const page = await shared.engine.open();
+    await page.goto(`${shared.site.url}licences.html`);
+    await poll('the licence page', () => page.evaluate(() => document.readyState === 'complete'));
+    const seen = await page.evaluate(async () => {
+      await document.fonts.ready;
+      const japanese = '[\u3000-\u30ff\uff00-\uffef]';
+      const texts = [...document.querySelectorAll('h1, body > p:not([lang])')];
+      const family = getComputedStyle(document.body).fontFamily;
+      // A character that no face has is drawn as one that no face has.
+      const canvas = document.createElement('canvas');
+      canvas.width = canvas.height = 48;
+      const context = canvas.getContext('2d', { willReadFrequently: true });
+      const drawn = (font, c) => {
+        context.clearRect(0, 0, 48, 48);
+        context.font = font;
+        context.fillText(c, 4, 36);
+        return context.getImageData(0, 0, 48, 48).data.join();
+      };
+      const characters = [...new Set(texts.map((e) => e.textContent).join('').match(new RegExp(japanese, 'g')))];
+      const boxes = [];
+      for (const weight of ['normal', 'bold']) {
+        const font = `${weight} 32px ${family}`;
+        await document.fonts.load(font, characters.join(''));
+        const none = drawn(font, '\u30ff');
+        for (const c of characters) if (drawn(font, c) === none) boxes.push(`${weight} ${c}`);
+      }
+      const faces = [...document.fonts].filter((face) => face.family.includes('Pamuroko Gothic'))
+        .map((face) => `${face.weight} ${face.status}`);
+      const between = new RegExp(`${japanese}[ \t]*\n\s*${japanese}`, 'g');
+      const beside = /[、。「（]\s|\s[、。」）]/g;
+      return {
+        boxes, faces: faces.sort(), characters: characters.length,
+        breaks: texts.flatMap((e) => e.textContent.match(between) ?? []),
+        spaces: texts.flatMap((e) => e.innerText.match(beside) ?? []),
+      };
+    });
+    assert.ok(seen.characters > 50, `${seen.characters} characters`);
+    assert.deepEqual(seen.boxes, []);
+    assert.deepEqual(seen.faces.map((face) => face.replace(/^(400|normal)/, 'normal').replace(/^(700|bold)/, 'bold')),
+      ['bold loaded', 'normal loaded']);
+    assert.deepEqual(seen.breaks, []);
+    assert.deepEqual(seen.spaces, []);
+    await page.close();
+  });
+
   test(`${name}: every face a window needs is there as it shows`, async () => {
     const page = await openGame();
     const facesNow = (text) => page.evaluate((text) => ({
