@@ -321,21 +321,24 @@ export function engineScenarios(name) {
           for (const dx of [-11.5, 0, 11.5])
             for (const dy of [-11.5, 0, 11.5]) {
               const at = [Math.min(Math.max(x + dx, 1), innerWidth - 1), Math.min(Math.max(y + dy, 1), innerHeight - 1)];
+              // The target itself, or the area that takes its presses.
               const hit = document.elementFromPoint(...at);
-              if (!hit?.closest(selector)) missed.push(`${selector} ${dx} ${dy}: ${hit?.id || hit?.className || hit?.tagName}`);
+              const target = hit?.dataset.presses ? document.getElementById(hit.dataset.presses) : hit;
+              if (!target?.closest(selector)) missed.push(`${selector} ${dx} ${dy}: ${hit?.id || hit?.className || hit?.tagName}`);
             }
         }
         return { missed, targets, viewport: `${innerWidth}x${innerHeight}` };
       });
       assert.deepEqual(seen.missed, [], seen.viewport);
-      // Pressed beyond their boxes, the two labels act.
+      // Pressed beyond their boxes, by a finger where the driver has one, the two labels act.
+      const finger = (x, y) => (cannot.touch ? page.click(x, y) : page.tap(x, y));
       const state = await hooks(page, 'state');
       const [card] = takeablePair(state);
       await press(page, `[data-card="${card}"]`);
       const { x, y } = seen.targets['#label1'];
-      await page.click(x, y - 11);
+      await finger(x, y - 11);
       assert.equal((await hooks(page, 'state')).lbl5[card].status, 'takeable', `${seen.viewport}: とりけし`);
-      await page.click(seen.targets['#lblmoto'].x, seen.targets['#lblmoto'].y + 11);
+      await finger(seen.targets['#lblmoto'].x, seen.targets['#lblmoto'].y + 11);
       assert.deepEqual(await shownWindows(page), ['main'], `${seen.viewport}: もとにもどす`);
       noErrors(page);
       await page.close();
