@@ -39,6 +39,10 @@ export const limits = {
     touch: 'WPEWebDriver delivers a tap as a mouse press',
     consoleErrors: 'classic WebDriver reads no console',
     accessibilityTree: 'WPEWebDriver answers no computed role or label',
+    // Not the driver's: in about one load in 70, WPE 2.38's JavaScriptCore
+    // throws "Out of bounds memory access" from one of the core's first
+    // calls, its start (the page then never becomes ready) or a later one.
+    coreStart: 'a page whose core failed as it started is loaded once more',
     firstVisit: 'WPEWebDriver\'s browser runs an ephemeral session, which keeps no HTTP cache, '
       + 'and this WPE has no view of its own on a lasting profile',
   },
@@ -316,18 +320,28 @@ class WpeEngine {
   constructor(folder) {
     this.name = 'wpe';
     this.folder = folder;
+    this.pages = new Set();
     this.env = { ...process.env, FONTCONFIG_FILE: fontsWithoutJapanese(folder) };
   }
 
   // One driver and one browser per page: a fresh profile each time.
-  open() {
-    return webDriverSession(process.env.WPE_WEBDRIVER ?? which('WPEWebDriver'), this.env, {
+  async open() {
+    const page = await webDriverSession(process.env.WPE_WEBDRIVER ?? which('WPEWebDriver'), this.env, {
       browserName: 'cog',
       'wpe:browserOptions': { binary: process.env.COG ?? which('cog'), args: ['--automation', '--platform=headless'] },
     });
+    this.pages.add(page);
+    return page;
   }
 
+  // A page that a failed scenario left open ends with the engine, so that
+  // its driver does not keep the run going.
   async close() {
+    for (const page of this.pages) {
+      if (page.service.killed) continue;
+      await Promise.race([page.driver.quit().catch(() => {}), new Promise((resolve) => setTimeout(resolve, 5000))]);
+      page.service.kill();
+    }
     rmSync(this.folder, { recursive: true, force: true });
   }
 }
