@@ -38,14 +38,14 @@ export class GameWindow {
     // A label button that a small screen draws shorter than a finger's
     // press takes the press on a transparent area under it as tall as one,
     // so that its own box, clipping its caption, is drawn as on the desktop.
-    this.pressAreas = [this.label1, this.lblmoto].map((label) => {
+    this.pressAreas = new Map([slots.label1, slots.lblmoto].map((at) => {
       const area = document.createElement('div');
       area.className = 'press-area';
-      area.dataset.presses = label.id;
+      area.dataset.presses = this.nodes[at].id;
       area.setAttribute('aria-hidden', 'true');
-      label.before(area);
-      return area;
-    });
+      this.nodes[at].before(area);
+      return [at, area];
+    }));
     // The blinking label is for the eyes; a screen reader hears the warning
     // through an alert of its own, while the scene says it is spoken.
     this.warningAlert = document.createElement('div');
@@ -86,6 +86,11 @@ export class GameWindow {
     return node;
   }
 
+  // The area that takes a finger's presses for a label button.
+  pressAreaOf(label) {
+    return this.pressAreas.get(this.nodes.indexOf(label));
+  }
+
   get element() {
     return this.frame.element;
   }
@@ -96,7 +101,7 @@ export class GameWindow {
     this.scale = scale;
     this.board.style.setProperty('--border', `${scale.borderPx()}px`);
     this.nodes.forEach((node, i) => placeElement(node, this.shown[i], scale));
-    for (const [area, at] of [[this.pressAreas[0], slots.label1], [this.pressAreas[1], slots.lblmoto]]) {
+    for (const [at, area] of this.pressAreas) {
       const box = scale.rect(this.shown[at]);
       const height = Math.max(box.height, fingerPx);
       place(area, { ...box, top: box.top - (height - box.height) / 2, height });

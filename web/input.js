@@ -28,8 +28,8 @@ export function wireGameInput(game, { cardPressed, label1Clicked, lblmotoClicked
   game.lblmoto.addEventListener('click', lblmotoClicked);
   // A press beside a label button, on its press area, is the button's, as
   // though on its box: it takes the focus as a click does, then the click.
-  const [label1Area, lblmotoArea] = game.pressAreas;
-  for (const [area, label, clicked] of [[label1Area, game.label1, label1Clicked], [lblmotoArea, game.lblmoto, lblmotoClicked]]) {
+  for (const [label, clicked] of [[game.label1, label1Clicked], [game.lblmoto, lblmotoClicked]]) {
+    const area = game.pressAreaOf(label);
     area.addEventListener('pointerdown', (event) => {
       event.preventDefault();
       if (label.hasAttribute('tabindex')) label.focus({ preventScroll: true });
