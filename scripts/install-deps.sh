@@ -50,11 +50,12 @@ needs_web=(
 # A Node.js from elsewhere brings its own npm, which Debian's would replace.
 command -v node >/dev/null || needs_web+=(nodejs)
 # The web page's tests: GoogleTest's sources (built with Emscripten), the
-# three engines its browser tests drive (Chromium, Firefox ESR, and WebKitGTK
-# through its WebDriver in a private X server, with Latin faces alone), and
-# npm, which installs the drivers' modules.
+# four engines its browser tests drive (Chromium, Firefox ESR, WebKitGTK
+# through its WebDriver in a private X server, and WPE WebKit's cog through
+# its WebDriver, with Latin faces alone), and npm, which installs the
+# drivers' modules.
 needs_web_test=(
-  googletest chromium firefox-esr webkit2gtk-driver xvfb xauth fonts-dejavu-core
+  googletest chromium firefox-esr webkit2gtk-driver wpewebkit-driver cog xvfb xauth fonts-dejavu-core
 )
 command -v npm >/dev/null || needs_web_test+=(npm)
 

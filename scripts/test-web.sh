@@ -2,8 +2,9 @@
 # The web page's checks: the core's tests compiled to WebAssembly and run
 # under node, then the browser tests against the built site: the suite in
 # Debian's chromium (playwright-core drives it), and the scenarios every
-# engine plays in chromium, firefox-esr and WebKitGTK (puppeteer-core and
-# selenium-webdriver drive them). No browser or driver is downloaded.
+# engine plays in chromium, firefox-esr, WebKitGTK and WPE WebKit's cog
+# (puppeteer-core and selenium-webdriver drive them). No browser or driver is
+# downloaded.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

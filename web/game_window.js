@@ -6,6 +6,10 @@ import { WindowFrame } from './window_frame.js';
 import { ClockRaster } from './clock_raster.js';
 import { slots } from './core.js';
 import { showElement, placeElement, movedOrRestyled } from './scene_view.js';
+import { place } from './twip_scale.js';
+
+// The least height in CSS pixels of what a finger presses.
+const fingerPx = 24;
 
 // The nodes' ids, for the labels the tests and the style sheet know.
 const labelIds = ['label1', 'lbltyuui', 'lblmoto', 'lbltime'];
@@ -31,6 +35,17 @@ export class GameWindow {
     this.lbltime = this.nodes[slots.lbltime];
     this.pictokei = this.nodes[slots.pictokei];
     board.append(...this.nodes);
+    // A label button that a small screen draws shorter than a finger's
+    // press takes the press on a transparent area under it as tall as one,
+    // so that its own box, clipping its caption, is drawn as on the desktop.
+    this.pressAreas = new Map([slots.label1, slots.lblmoto].map((at) => {
+      const area = document.createElement('div');
+      area.className = 'press-area';
+      area.dataset.presses = this.nodes[at].id;
+      area.setAttribute('aria-hidden', 'true');
+      this.nodes[at].before(area);
+      return [at, area];
+    }));
     // The blinking label is for the eyes; a screen reader hears the warning
     // through an alert of its own, while the scene says it is spoken.
     this.warningAlert = document.createElement('div');
@@ -71,6 +86,11 @@ export class GameWindow {
     return node;
   }
 
+  // The area that takes a finger's presses for a label button.
+  pressAreaOf(label) {
+    return this.pressAreas.get(this.nodes.indexOf(label));
+  }
+
   get element() {
     return this.frame.element;
   }
@@ -81,6 +101,11 @@ export class GameWindow {
     this.scale = scale;
     this.board.style.setProperty('--border', `${scale.borderPx()}px`);
     this.nodes.forEach((node, i) => placeElement(node, this.shown[i], scale));
+    for (const [at, area] of this.pressAreas) {
+      const box = scale.rect(this.shown[at]);
+      const height = Math.max(box.height, fingerPx);
+      place(area, { ...box, top: box.top - (height - box.height) / 2, height });
+    }
     const clock = this.shown[slots.pictokei];
     this.raster.reset(Math.round(scale.rect(clock).width * dpr), Math.round(scale.rect(clock).height * dpr),
       scale.devicePixelsPerTwip(), clock.fill);

@@ -26,4 +26,14 @@ export function wireGameInput(game, { cardPressed, label1Clicked, lblmotoClicked
   game.element.addEventListener('contextmenu', (event) => event.preventDefault());
   game.label1.addEventListener('click', label1Clicked);
   game.lblmoto.addEventListener('click', lblmotoClicked);
+  // A press beside a label button, on its press area, is the button's, as
+  // though on its box: it takes the focus as a click does, then the click.
+  for (const [label, clicked] of [[game.label1, label1Clicked], [game.lblmoto, lblmotoClicked]]) {
+    const area = game.pressAreaOf(label);
+    area.addEventListener('pointerdown', (event) => {
+      event.preventDefault();
+      if (label.hasAttribute('tabindex')) label.focus({ preventScroll: true });
+    });
+    area.addEventListener('click', clicked);
+  }
 }

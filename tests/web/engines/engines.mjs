@@ -1,8 +1,10 @@
-// One small driver layer over the three browser engines of the school
+// One small driver layer over the four browser engines of the school
 // devices, all from Debian's packages: Chromium and Firefox ESR driven by
-// puppeteer-core (Chromium over CDP, Firefox over WebDriver BiDi), and
-// WebKitGTK through its WebKitWebDriver over classic WebDriver with
-// selenium-webdriver, in a private X server. Nothing is downloaded.
+// puppeteer-core (Chromium over CDP, Firefox over WebDriver BiDi), WebKitGTK
+// through its WebKitWebDriver over classic WebDriver with
+// selenium-webdriver, in a private X server, and WPE WebKit, the engine of
+// an older iPad's Safari, as cog on its headless platform through
+// WPEWebDriver, likewise. Nothing is downloaded.
 //
 // The browsers see no Japanese face of the system, as on most school
 // devices: the page's own faces draw every kana.
@@ -31,6 +33,18 @@ export const limits = {
     consoleErrors: 'classic WebDriver reads no console',
     httpCache: 'WebKitWebDriver\'s browser runs an ephemeral session, which keeps no HTTP cache: '
       + 'a scenario that needs one runs in a WebKitGTK view on a lasting profile',
+  },
+  wpe: {
+    viewport: 'cog\'s headless platform has one size, 800 by 600, which WPEWebDriver cannot change',
+    touch: 'WPEWebDriver delivers a tap as a mouse press',
+    consoleErrors: 'classic WebDriver reads no console',
+    accessibilityTree: 'WPEWebDriver answers no computed role or label',
+    // Not the driver's: in about one load in 70, WPE 2.38's JavaScriptCore
+    // throws "Out of bounds memory access" from one of the core's first
+    // calls, its start (the page then never becomes ready) or a later one.
+    coreStart: 'a page whose core failed as it started is loaded once more',
+    firstVisit: 'WPEWebDriver\'s browser runs an ephemeral session, which keeps no HTTP cache, '
+      + 'and this WPE has no view of its own on a lasting profile',
   },
 };
 
@@ -116,10 +130,10 @@ class PuppeteerEngine {
     this.folder = folder;
   }
 
-  async open({ width = 1024, height = 768, touch = false } = {}) {
+  async open({ width = 1024, height = 768, touch = false, scale = 1 } = {}) {
     const context = await this.browser.createBrowserContext();
     const page = await context.newPage();
-    await page.setViewport({ width, height, hasTouch: touch });
+    await page.setViewport({ width, height, hasTouch: touch, deviceScaleFactor: scale });
     return new PuppeteerPage(context, page);
   }
 
@@ -227,10 +241,10 @@ class WebDriverPage {
   }
 
   async click(x, y, { button = 'left' } = {}) {
-    if (button !== 'left') throw new Error(limits.webkit.rightButton);
+    const which = { left: Button.LEFT, right: Button.RIGHT }[button];
     await this.driver.actions({ async: true })
       .move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT })
-      .press(Button.LEFT).release(Button.LEFT).perform();
+      .press(which).release(which).perform();
   }
 
   async tap() {
@@ -257,6 +271,24 @@ class WebDriverPage {
   }
 }
 
+// A WebDriver service on a free port and one session of it.
+async function webDriverSession(binary, env, capabilities) {
+  const port = await freePort();
+  const service = spawn(binary, [`--port=${port}`], { env, stdio: 'ignore' });
+  const url = `http://127.0.0.1:${port}`;
+  for (let tries = 0; ; ++tries) {
+    try {
+      if ((await fetch(`${url}/status`)).ok) break;
+    } catch (error) {
+      if (tries > 100) throw error;
+    }
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  const driver = await new Builder().usingServer(url).withCapabilities({ pageLoadStrategy: 'none', ...capabilities })
+    .build();
+  return new WebDriverPage(driver, service);
+}
+
 class WebKitEngine {
   constructor(xvfb, folder) {
     this.name = 'webkit';
@@ -269,23 +301,9 @@ class WebKitEngine {
 
   // One driver and one browser per page: a fresh profile each time.
   async open({ width = 1024, height = 768 } = {}) {
-    const port = await freePort();
-    const service = spawn(process.env.WEBKIT_WEBDRIVER ?? which('WebKitWebDriver'), [`--port=${port}`],
-      { env: this.env, stdio: 'ignore' });
-    const url = `http://127.0.0.1:${port}`;
-    for (let tries = 0; ; ++tries) {
-      try {
-        if ((await fetch(`${url}/status`)).ok) break;
-      } catch (error) {
-        if (tries > 100) throw error;
-      }
-      await new Promise((resolve) => setTimeout(resolve, 50));
-    }
-    const driver = await new Builder().usingServer(url)
-      .withCapabilities({ browserName: 'MiniBrowser', pageLoadStrategy: 'none',
-        'webkitgtk:browserOptions': { args: ['--automation'] } })
-      .build();
-    const page = new WebDriverPage(driver, service);
+    const page = await webDriverSession(process.env.WEBKIT_WEBDRIVER ?? which('WebKitWebDriver'), this.env,
+      { browserName: 'MiniBrowser', 'webkitgtk:browserOptions': { args: ['--automation'] } });
+    const { driver } = page;
     // The window's size is its outer size: the viewport is set by the difference.
     await driver.manage().window().setRect({ x: 0, y: 0, width, height });
     const inner = await whileFirstDocumentGoes(() => page.evaluate(() => [innerWidth, innerHeight]));
@@ -313,7 +331,39 @@ class WebKitEngine {
   }
 }
 
+// WPE WebKit's cog, drawing into memory: its view keeps one size.
+class WpeEngine {
+  constructor(folder) {
+    this.name = 'wpe';
+    this.folder = folder;
+    this.pages = new Set();
+    this.env = { ...process.env, FONTCONFIG_FILE: fontsWithoutJapanese(folder) };
+  }
+
+  // One driver and one browser per page: a fresh profile each time.
+  async open() {
+    const page = await webDriverSession(process.env.WPE_WEBDRIVER ?? which('WPEWebDriver'), this.env, {
+      browserName: 'cog',
+      'wpe:browserOptions': { binary: process.env.COG ?? which('cog'), args: ['--automation', '--platform=headless'] },
+    });
+    this.pages.add(page);
+    return page;
+  }
+
+  // A page that a failed scenario left open ends with the engine, so that
+  // its driver does not keep the run going.
+  async close() {
+    for (const page of this.pages) {
+      if (page.service.killed) continue;
+      await Promise.race([page.driver.quit().catch(() => {}), new Promise((resolve) => setTimeout(resolve, 5000))]);
+      page.service.kill();
+    }
+    rmSync(this.folder, { recursive: true, force: true });
+  }
+}
+
 export async function launchEngine(name) {
+  if (name === 'wpe') return new WpeEngine(mkdtempSync(join(tmpdir(), 'pamuroko-wpe-')));
   if (name === 'webkit') {
     const folder = mkdtempSync(join(tmpdir(), 'pamuroko-webkit-'));
     return new WebKitEngine(await startXvfb(), folder);

@@ -27,11 +27,28 @@ async function press(page, selector, options) {
   await page.click(at.x, at.y, options);
 }
 
-const ready = (page) => poll('the page to be ready', () => page.evaluate(() => document.documentElement.dataset.ready === 'true'));
+const isReady = (page) => page.evaluate(() => document.documentElement.dataset.ready === 'true');
+const ready = (page) => poll('the page to be ready', () => isReady(page));
 
 export function engineScenarios(name) {
   const shared = {};
   const cannot = limits[name];
+  // A page whose core failed as it started, as WPE's sometimes does (see
+  // its limits), is loaded once more.
+  const coreAnswers = (page) => page.evaluate(() => {
+    try {
+      window.__pamuroko?.state();
+      return true;
+    } catch {
+      return false;
+    }
+  });
+  const readyOrReloaded = async (page) => {
+    if (cannot.coreStart && !(await poll('the page to be ready', () => isReady(page), 5000).catch(() => false)
+      && await coreAnswers(page)))
+      await page.reload();
+    await ready(page);
+  };
   before(async () => {
     shared.engine = await launchEngine(name);
     shared.site = await serve(testSite);
@@ -45,7 +62,7 @@ export function engineScenarios(name) {
   async function openGame(viewport, seed = 7) {
     const page = await shared.engine.open(viewport);
     await page.goto(shared.site.url);
-    await ready(page);
+    await readyOrReloaded(page);
     await page.evaluate((seed) => {
       window.__pamuroko.setClock(36000);
       window.__pamuroko.seedRandom(seed);
@@ -201,14 +218,14 @@ export function engineScenarios(name) {
     const page = await shared.engine.open();
     try {
       await page.goto(site.url);
-      await ready(page);
+      await readyOrReloaded(page);
       await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
       await page.reload();
-      await ready(page);
+      await readyOrReloaded(page);
       assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
       site.setOnline(false);
       await page.reload();
-      await ready(page);
+      await readyOrReloaded(page);
       await press(page, '#mnugame');
       assert.equal(await page.evaluate(() => document.querySelectorAll('.card:not([hidden])').length), 64);
       await press(page, '#lblmoto');
@@ -234,7 +251,7 @@ export function engineScenarios(name) {
     try {
       await page.goto(site.url, { early: true });
       await press(page, '#mnugame');
-      assert.equal(await page.evaluate(() => document.documentElement.dataset.menu), undefined,
+      assert.equal(await page.evaluate(() => 'menu' in document.documentElement.dataset), false,
         'the press came after the scripts');
       await ready(page);
       assert.deepEqual(await poll('the game window', async () => {
@@ -278,6 +295,119 @@ export function engineScenarios(name) {
     }
   });
 
+  test(`${name}: the menu the markup draws stands where the scripts put it, on a phone, a tablet and a desktop`, async () => {
+    const moved = [];
+    for (const size of cannot.viewport ? [{}] : viewports) {
+      const page = await shared.engine.open(size);
+      await page.goto(shared.site.url);
+      await readyOrReloaded(page);
+      // The markup's own layout is the menu's without the styles the scripts gave it.
+      const seen = await page.evaluate(() => {
+        const parts = [...document.querySelectorAll('#main, #main .title-bar, #main .menu-bar, #main .menu-bar button, #main .client')];
+        const look = () => parts.map((e) => { const r = e.getBoundingClientRect(); return [e.id || e.className, r.left, r.top, r.width, r.height]; });
+        const scripted = look();
+        const styles = parts.map((e) => e.getAttribute('style'));
+        for (const e of parts) e.removeAttribute('style');
+        const markup = look();
+        parts.forEach((e, i) => { if (styles[i] !== null) e.setAttribute('style', styles[i]); });
+        return { scripted, markup, viewport: `${innerWidth}x${innerHeight}@${devicePixelRatio}` };
+      });
+      seen.scripted.forEach((box, i) => {
+        // To the 1/64 pixel the engines lay out in.
+        if (box.some((v, k) => k > 0 && Math.abs(v - seen.markup[i][k]) > 1 / 64))
+          moved.push(`${seen.viewport}: ${seen.markup[i].join(' ')} then ${box.join(' ')}`);
+      });
+      await page.close();
+    }
+    assert.deepEqual(moved, []);
+  });
+
+  test(`${name}: a finger's press 24 pixels across reaches the two label buttons and the licence link`, async () => {
+    for (const size of cannot.viewport ? [{}] : viewports.filter((v) => v.touch)) {
+      const page = await openGame(size);
+      await press(page, '#mnugame');
+      const seen = await page.evaluate(() => {
+        const missed = [];
+        const targets = {};
+        for (const selector of ['#label1', '#lblmoto', '#licences a']) {
+          const box = document.querySelector(selector).getBoundingClientRect();
+          const [x, y] = [box.left + box.width / 2, box.top + box.height / 2];
+          targets[selector] = { x, y, height: box.height };
+          // The edges and corners of the square, just inside; a point beyond
+          // the viewport is not there to be pressed.
+          for (const dx of [-11.5, 0, 11.5])
+            for (const dy of [-11.5, 0, 11.5]) {
+              const at = [Math.min(Math.max(x + dx, 1), innerWidth - 1), Math.min(Math.max(y + dy, 1), innerHeight - 1)];
+              // The target itself, or the area that takes its presses.
+              const hit = document.elementFromPoint(...at);
+              const target = hit?.dataset.presses ? document.getElementById(hit.dataset.presses) : hit;
+              if (!target?.closest(selector)) missed.push(`${selector} ${dx} ${dy}: ${hit?.id || hit?.className || hit?.tagName}`);
+            }
+        }
+        return { missed, targets, viewport: `${innerWidth}x${innerHeight}` };
+      });
+      assert.deepEqual(seen.missed, [], seen.viewport);
+      // Pressed beyond their boxes, by a finger where the driver has one, the two labels act.
+      const finger = (x, y) => (cannot.touch ? page.click(x, y) : page.tap(x, y));
+      const state = await hooks(page, 'state');
+      const [card] = takeablePair(state);
+      await press(page, `[data-card="${card}"]`);
+      const { x, y } = seen.targets['#label1'];
+      await finger(x, y - 11);
+      assert.equal((await hooks(page, 'state')).lbl5[card].status, 'takeable', `${seen.viewport}: とりけし`);
+      await finger(seen.targets['#lblmoto'].x, seen.targets['#lblmoto'].y + 11);
+      assert.deepEqual(await shownWindows(page), ['main'], `${seen.viewport}: もとにもどす`);
+      noErrors(page);
+      await page.close();
+    }
+  });
+
+  test(`${name}: the licence page writes its Japanese in the game's faces, with no space its source's line breaks made`, async () => {
+    const page = await shared.engine.open();
+    await page.goto(`${shared.site.url}licences.html`);
+    await poll('the licence page', () => page.evaluate(() => document.readyState === 'complete'));
+    const seen = await page.evaluate(async () => {
+      await document.fonts.ready;
+      const japanese = '[\u3000-\u30ff\uff00-\uffef]';
+      const texts = [...document.querySelectorAll('h1, body > p:not([lang])')];
+      const family = getComputedStyle(document.body).fontFamily;
+      // A character that no face has is drawn as one that no face has.
+      const canvas = document.createElement('canvas');
+      canvas.width = canvas.height = 48;
+      const context = canvas.getContext('2d', { willReadFrequently: true });
+      const drawn = (font, c) => {
+        context.clearRect(0, 0, 48, 48);
+        context.font = font;
+        context.fillText(c, 4, 36);
+        return context.getImageData(0, 0, 48, 48).data.join();
+      };
+      const characters = [...new Set(texts.map((e) => e.textContent).join('').match(new RegExp(japanese, 'g')))];
+      const boxes = [];
+      for (const weight of ['normal', 'bold']) {
+        const font = `${weight} 32px ${family}`;
+        await document.fonts.load(font, characters.join(''));
+        const none = drawn(font, '\u30ff');
+        for (const c of characters) if (drawn(font, c) === none) boxes.push(`${weight} ${c}`);
+      }
+      const faces = [...document.fonts].filter((face) => face.family.includes('Pamuroko Gothic'))
+        .map((face) => `${face.weight} ${face.status}`);
+      const between = new RegExp(`${japanese}[ \t]*\n\s*${japanese}`, 'g');
+      const beside = /[、。「（]\s|\s[、。」）]/g;
+      return {
+        boxes, faces: faces.sort(), characters: characters.length,
+        breaks: texts.flatMap((e) => e.textContent.match(between) ?? []),
+        spaces: texts.flatMap((e) => e.innerText.match(beside) ?? []),
+      };
+    });
+    assert.ok(seen.characters > 50, `${seen.characters} characters`);
+    assert.deepEqual(seen.boxes, []);
+    assert.deepEqual(seen.faces.map((face) => face.replace(/^(400|normal)/, 'normal').replace(/^(700|bold)/, 'bold')),
+      ['bold loaded', 'normal loaded']);
+    assert.deepEqual(seen.breaks, []);
+    assert.deepEqual(seen.spaces, []);
+    await page.close();
+  });
+
   test(`${name}: every face a window needs is there as it shows`, async () => {
     const page = await openGame();
     const facesNow = (text) => page.evaluate((text) => ({
@@ -308,7 +438,7 @@ export function engineScenarios(name) {
     await page.close();
   });
 
-  test(`${name}: a first visit fetches every file once: every preload is used, the worker takes what the page fetched`, async () => {
+  test(`${name}: a first visit fetches every file once: every preload is used, the worker takes what the page fetched`, { skip: cannot.firstVisit }, async () => {
     // A file preloaded and not used is fetched again when it is asked for;
     // the service worker's install fetches the whole site for its cache,
     // what the page has fetched through the HTTP cache.
@@ -370,6 +500,10 @@ export function engineScenarios(name) {
     await page.close();
   });
 }
+
+// A phone upright and on its side, a tablet and a desktop.
+const viewports = [{ width: 390, height: 844, scale: 3, touch: true }, { width: 844, height: 390, scale: 3, touch: true },
+  { width: 1024, height: 768, scale: 2, touch: true }, { width: 1366, height: 768 }];
 
 // Qt's synthetic bold of IPAPGothic draws もとにもどす with 1.49 times the ink
 // of its regular, at the 31.7 px of this test (0.296 against 0.199) as at 19 px.
