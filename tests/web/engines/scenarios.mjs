@@ -2,12 +2,20 @@
 // on the boxes of the menu items and the cards, keys, and the test build's
 // hooks for the clock, the random source and the timers. Each engine's test
 // file runs these against its own browser.
-import { test, before, after } from 'node:test';
+import { test as nodeTest, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { serve, hooks, testSite, servedSite } from '../harness.mjs';
 import { takeablePair, visiblePoint, tickUntilStopped } from '../board.mjs';
 import { launchEngine, limits } from './engines.mjs';
 import { inkShare } from './ink.mjs';
+
+// A scenario whose engine stops answering fails in its own time instead of
+// holding the whole run: its engine's pages end with the file.
+const scenarioTime = 240000;
+const test = (name, ...rest) => {
+  const fn = rest.pop();
+  return nodeTest(name, { timeout: scenarioTime, ...rest[0] }, fn);
+};
 
 const poll = async (what, check, timeout = 15000) => {
   const end = Date.now() + timeout;
@@ -56,7 +64,7 @@ export function engineScenarios(name) {
   after(async () => {
     await shared.site?.close();
     await shared.engine?.close();
-  });
+  }, { timeout: 60000 });
 
   // The test build, its clock at 10:00:00 and its deals seeded.
   async function openGame(viewport, seed = 7) {
@@ -199,7 +207,8 @@ export function engineScenarios(name) {
     const blinks = await page.evaluate(() => {
       const seen = [];
       const warning = document.getElementById('lbltyuui');
-      while (window.__pamuroko.tick('timer2')) {
+      // The four blinks end the timer within a dozen ticks; more is a fault.
+      for (let ticks = 0; ticks < 40 && window.__pamuroko.tick('timer2'); ++ticks) {
         const alert = document.querySelector('[role="alert"]');
         seen.push([!warning.hidden && warning.getBoundingClientRect().height > 0,
           alert && !alert.hidden ? alert.textContent : null]);
