@@ -4,7 +4,6 @@
 #include <QResizeEvent>
 #include <QWindow>
 
-#include "buttons.h"
 #include "qt_values.h"
 
 namespace pamuroko::ui {
@@ -80,20 +79,10 @@ void GameWindow::elementPressed(int element, int button) {
   if (pressed && pressed->kind == ElementKind::card) emit cardPressed(pressed->card, button);
 }
 
-void GameWindow::keyTyped(BoardKey key) {
+void GameWindow::keyTyped(GameKey key) {
   // The keyboard is in use: the ring shows where the focus is, then the key acts.
   moveFocus(board_->focus().focus.target, true);
-  switch (key) {
-    case BoardKey::press:
-      emit focusPressed(buttons::left);
-      return;
-    case BoardKey::pressRight:
-      emit focusPressed(buttons::right);
-      return;
-    case BoardKey::cancel:
-      emit label1Clicked();
-      return;
-  }
+  emit gameKeyPressed(key);
 }
 
 void GameWindow::showEvent(QShowEvent* event) {

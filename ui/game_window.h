@@ -39,8 +39,8 @@ class GameWindow final : public QWidget {
   void cardPressed(int index, int button);
   void label1Clicked();   // "とりけし"
   void lblmotoClicked();  // "もとにもどす"
-  // A key pressed what holds the focus with the button.
-  void focusPressed(int button);
+  // A key that acts on the window: on what holds the focus, or on the game.
+  void gameKeyPressed(pamuroko::GameKey key);
   // A key or a press moved the focus, or took the ring away.
   void focusChanged(const pamuroko::Focus& focus);
   // Shown, or moved to another screen: the clock box needs a fresh face.
@@ -54,7 +54,7 @@ class GameWindow final : public QWidget {
 
  private:
   void elementPressed(int element, int button);
-  void keyTyped(BoardKey key);
+  void keyTyped(GameKey key);
   void moveFocus(FocusTarget target, bool keyboardInUse);
 
   Board* board_;

@@ -116,11 +116,11 @@ GameWindow& Shell::gameWindowMade() {
   game_->showScene(scene_);
   connect(game_.get(), &GameWindow::focusChanged, this, &Shell::moveFocus);
   connect(game_.get(), &GameWindow::cardPressed, this,
-          [this](int index, int button) { apply(app_.form1().lbl5MouseDown(index, button)); });
-  connect(game_.get(), &GameWindow::label1Clicked, this, [this] { apply(app_.form1().label1Click()); });
+          [this](int index, int button) { apply(app_.lbl5MouseDown(index, button)); });
+  connect(game_.get(), &GameWindow::label1Clicked, this, [this] { apply(app_.label1Click()); });
   connect(game_.get(), &GameWindow::lblmotoClicked, this, [this] { apply(app_.lblmotoClick()); });
-  connect(game_.get(), &GameWindow::focusPressed, this,
-          [this](int button) { apply(pressFocused(app_, focus_.target, button)); });
+  connect(game_.get(), &GameWindow::gameKeyPressed, this,
+          [this](GameKey key) { apply(gameKeyPressed(app_, focus_.target, key)); });
   connect(game_.get(), &GameWindow::closeRequested, this, [this] { apply(app_.form1Close()); });
   connect(game_.get(), &GameWindow::exposed, this, &Shell::exposeClock);
   return *game_;
