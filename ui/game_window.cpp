@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 #include <QWindow>
 
+#include "announcer.h"
 #include "qt_values.h"
 
 namespace pamuroko::ui {
@@ -12,6 +13,7 @@ GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas) {
   move(scale.pixels(layout::form1Client.left), scale.pixels(layout::form1Client.top));
   board_ = new Board(clockCanvas, this);
   board_->setScale(scale);
+  announcer_ = new Announcer(this);
   const Rect& client = layout::form1Client;
   resize(scale.size(client.width, client.height));
   // Below half the layout's size the cards' text is no longer legible.

@@ -9,6 +9,8 @@
 
 namespace pamuroko::ui {
 
+class Announcer;
+
 class ImageCanvas;
 
 // The game window Form1: the board, at the largest scale at which it fits
@@ -27,6 +29,8 @@ class GameWindow final : public QWidget {
 
   const TwipScale& scale() const { return board_->scale(); }
   Board* board() const { return board_; }
+  // Where the window says the program's words.
+  Announcer* announcer() const { return announcer_; }
 
   // Shows the scene, with the part of the clock's image that a handler drew over.
   void showScene(const Scene& scene, const QRect& clockDrawn = {});
@@ -58,6 +62,7 @@ class GameWindow final : public QWidget {
   void moveFocus(FocusTarget target, bool keyboardInUse);
 
   Board* board_;
+  Announcer* announcer_;
   bool screenWatched_ = false;
 };
 

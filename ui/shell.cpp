@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "accessible_board.h"
+#include "announcer.h"
 #include "game_window.h"
 #include "instructions_window.h"
 #include "keyboard_focus.h"
@@ -76,6 +77,15 @@ void Shell::apply(const Changes& handled) {
   followTimer(timer2_, scene_.timers[1].enabled);
   followTimer(timer3_, scene_.timers[2].enabled);
   if (changes.windows) showWindows();
+  if (changes.speech) sayInShownWindow();
+}
+
+void Shell::sayInShownWindow() {
+  const AppState& s = app_.state();
+  Announcer* announcer = nullptr;
+  if (s.form1Visible && game_) announcer = game_->announcer();
+  if (s.form2Visible && instructions_) announcer = instructions_->announcer();
+  if (announcer) announcer->say(scene_.speech);
 }
 
 void Shell::moveFocus(const Focus& focus) {
