@@ -185,10 +185,10 @@ void printMenu() {
   const WindowScene& main = startScene().window(WindowId::main);
   const std::string caption = utf8(main.caption);
   std::printf(
-      "<section class=\"window\" id=\"main\" aria-labelledby=\"main-caption\">"
+      "<section class=\"window\" id=\"main\" aria-label=\"%s\">"
       "<h1 class=\"title-bar\" id=\"main-caption\">%s</h1>"
       "<nav class=\"menu-bar\" role=\"menubar\" aria-label=\"%s\">",
-      caption.c_str(), caption.c_str());
+      caption.c_str(), caption.c_str(), caption.c_str());
   for (std::size_t i = 0; i < elements::mainCount; ++i)
     std::printf("<button type=\"button\" id=\"%s\" role=\"menuitem\">%s</button>", menuIds[i],
                 utf8(main.elements[i].caption).c_str());
