@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QTimer>
 
+#include "qt_values.h"
+
 namespace pamuroko::ui {
 
 Announcer::Announcer(QWidget* window) : QWidget(window) {
@@ -21,7 +23,8 @@ void Announcer::say(const Utterance& words) {
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window() && event->type() == QEvent::WindowActivate && pending_)
+  const bool activation = event->type() == QEvent::WindowActivate || event->type() == QEvent::ActivationChange;
+  if (watched == window() && activation && pending_)
     // After the focus that the activation gives.
     QTimer::singleShot(0, this, &Announcer::speakWhenActive);
   return QWidget::eventFilter(watched, event);
@@ -33,15 +36,15 @@ void Announcer::speakWhenActive() {
 
 void Announcer::speak() {
   pending_ = false;
+  showing_ = true;
+  emit spoken(toQString(said_.text));
   if (!QAccessible::isActive()) return;
   QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(this);
   QAccessibleInterface* notification = bar ? bar->child(0) : nullptr;
   if (!notification) return;
   // Hidden first, so that the same words said again show it anew.
-  showing_ = false;
   QAccessibleEvent hidden(notification, QAccessible::ObjectHide);
   QAccessible::updateAccessibility(&hidden);
-  showing_ = true;
   QAccessibleEvent shown(notification, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
 }

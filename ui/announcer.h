@@ -24,6 +24,10 @@ class Announcer final : public QWidget {
   // Whether the notification shows the last words.
   bool showing() const { return showing_; }
 
+ signals:
+  // The notification was shown anew with these words.
+  void spoken(const QString& words);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
