@@ -56,15 +56,15 @@ class SpokenEvents : public ::testing::Test {
   using Event = std::function<Changes(App&)>;
 
   static Event press(int card, int button = buttons::left) {
-    return [=](App& app) { return app.lbl5MouseDown(card, button); };
+    return [=](App& program) { return program.lbl5MouseDown(card, button); };
   }
-  static Event key(GameKey key, FocusTarget on = {}) {
-    return [=](App& app) { return gameKeyPressed(app, on, key); };
+  static Event key(GameKey pressed, FocusTarget on = {}) {
+    return [=](App& program) { return gameKeyPressed(program, on, pressed); };
   }
-  static Changes cancel(App& app) { return app.label1Click(); }
-  static Changes flightEnds(App& app) {
+  static Changes cancel(App& program) { return program.label1Click(); }
+  static Changes flightEnds(App& program) {
     Changes changes;
-    while (app.form1().state().timer1Enabled) changes |= app.form1().timer1Tick();
+    while (program.form1().state().timer1Enabled) changes |= program.form1().timer1Tick();
     return changes;
   }
 
