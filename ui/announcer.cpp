@@ -12,6 +12,9 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
   setFixedSize(0, 0);
   setFocusPolicy(Qt::NoFocus);
   window->installEventFilter(this);
+  afterActivation_.setSingleShot(true);
+  afterActivation_.setInterval(0);
+  connect(&afterActivation_, &QTimer::timeout, this, &Announcer::speakWhenActive);
 }
 
 void Announcer::say(const Utterance& words) {
@@ -26,7 +29,7 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event) {
   const bool activation = event->type() == QEvent::WindowActivate || event->type() == QEvent::ActivationChange;
   if (watched == window() && activation && pending_)
     // After the focus that the activation gives.
-    QTimer::singleShot(0, this, &Announcer::speakWhenActive);
+    afterActivation_.start();
   return QWidget::eventFilter(watched, event);
 }
 

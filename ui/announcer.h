@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 #include "speech.h"
@@ -35,6 +36,7 @@ class Announcer final : public QWidget {
   void speakWhenActive();
   void speak();
 
+  QTimer afterActivation_;
   Utterance said_;
   bool pending_ = false;
   bool showing_ = false;
