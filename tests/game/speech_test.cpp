@@ -154,7 +154,7 @@ TEST_F(SpokenEvents, TheLastPairSaysSeikouWithTheTimeTheStopwatchStoppedAt) {
     flightEnds(app);
   }
   EXPECT_EQ(app.said().text.substr(app.said().text.find(u"。のこり")), u"。のこり 2まい");
-  clock.advance(2 * 60);
+  clock.advance(120);  // two minutes
   app.form1().timer3Tick();
   app.lbl5MouseDown(0, buttons::left);
   EXPECT_EQ(said(press(1)), u"そろいました。4 わる 2 と 6 わる 3。せいこう！ 2ふん");
