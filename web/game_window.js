@@ -23,7 +23,7 @@ export class GameWindow {
     // A screen reader hands the board every key, its arrows too, as the
     // game's own; it still reads each card as the focus comes to it.
     board.setAttribute('role', 'application');
-    board.setAttribute('aria-labelledby', this.frame.titleBar.id);
+    board.setAttribute('aria-label', scene.caption);
     // The window itself holds the focus through its board, inside the application.
     board.tabIndex = -1;
     this.board = board;

@@ -139,7 +139,9 @@ export class Shell {
   // goes through its controls: the instructions' one button, the game's cards
   // and labels, the menu's bar.
   focusInto(window) {
-    const element = window === this.instructions ? window.command1 : window === this.game ? window.board : window.frame.element;
+    let element = window.frame.element;
+    if (window === this.instructions) element = window.command1;
+    if (window === this.game) element = window.board;
     if (element === window.frame.element) element.tabIndex = -1;
     if (!element.contains(document.activeElement)) element.focus({ preventScroll: true });
   }
