@@ -24,12 +24,32 @@ def has(accessible, state):
 
 
 def descendants(accessible, role=None):
-    for child in accessible:
-        if child is None:
+    """The tree under the accessible; a part that leaves the tree meanwhile is left out."""
+    try:
+        children = [child for child in accessible if child is not None]
+    except Exception:
+        return
+    for child in children:
+        try:
+            if role is None or child.getRoleName() == role:
+                yield child
+        except Exception:
             continue
-        if role is None or child.getRoleName() == role:
-            yield child
         yield from descendants(child, role)
+
+
+def name_of(accessible):
+    try:
+        return accessible.name or ""
+    except Exception:
+        return ""
+
+
+def description_of(accessible):
+    try:
+        return accessible.description or ""
+    except Exception:
+        return ""
 
 
 def pump():
@@ -78,11 +98,17 @@ class Board:
         self.refresh()
 
     def refresh(self):
-        buttons = list(descendants(self.window, "push button"))
-        self.cards = [b for b in buttons if CARD.match(b.name or "")]
-        self.buttons = {b.name: b for b in buttons if not CARD.match(b.name or "")}
+        """Reads the window's tree again: on the page, cards come into it and leave it."""
+        buttons = [(b, name_of(b)) for b in descendants(self.window, "push button")]
+        self.cards = [b for b, name in buttons if CARD.match(name)]
+        self.buttons = {name: b for b, name in buttons if not CARD.match(name)}
+
+    def named(self, name):
+        self.refresh()
+        return next((c for c in self.cards if name_of(c) == name), None)
 
     def in_sight(self):
+        self.refresh()
         return [c for c in self.cards if has(c, pyatspi.STATE_SHOWING)]
 
     def focused(self):
@@ -94,7 +120,10 @@ class Board:
     def tab_order(self):
         """The cards in sight row by row from the top, then the label buttons."""
         def place(card):
-            box = card.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            try:
+                box = card.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            except Exception:
+                return (0, 0)
             return (box.y, box.x)
         buttons = [self.buttons[n] for n in ("とりけし", "もとにもどす") if n in self.buttons]
         return sorted(self.in_sight(), key=place) + buttons
@@ -102,7 +131,7 @@ class Board:
     def tab_to(self, target):
         """Tab, or Shift+Tab where that way looks shorter, until the target has the focus."""
         order = self.tab_order()
-        if target not in order:
+        if target is None or target not in order:
             return False
         now = self.focused()
         ahead = (order.index(target) - order.index(now)) % len(order) if now in order else 1

@@ -1,5 +1,6 @@
-"""Runs Debian's Orca with its debug log written through at every line, so
-that what it says can be read at once rather than when a buffer fills; on
+"""Runs Debian's Orca with its debug log written through after every
+utterance, so that what it says can be read at once rather than when a
+buffer fills; on
 SIGUSR1 it writes where each of its threads is, for a run where it went
 silent."""
 
@@ -13,9 +14,9 @@ _println = debug.println
 _stacks_on_demand = []
 
 
-def println(*args, **kwargs):
-    _println(*args, **kwargs)
-    if debug.debugFile:
+def println(level, text="", *args, **kwargs):
+    _println(level, text, *args, **kwargs)
+    if debug.debugFile and "SPEECH OUTPUT" in text:
         debug.debugFile.flush()
         if not _stacks_on_demand:
             faulthandler.register(signal.SIGUSR1, file=debug.debugFile, all_threads=True)

@@ -11,7 +11,7 @@ from pathlib import Path
 
 import pyatspi
 
-from board import application, descendants, has, wait
+from board import application, descendants, has, name_of, wait
 from steps import press
 
 SEED = 1
@@ -68,7 +68,7 @@ class Page:
 
     def game_window(self):
         def window():
-            return next((o for o in descendants(self.app) if o.name == "ぱむろこゲーム"
+            return next((o for o in descendants(self.app) if name_of(o) == "ぱむろこゲーム"
                          and has(o, pyatspi.STATE_SHOWING) and o.getRoleName() != "push button"), None)
         wait(lambda: window() is not None, 10)
         return window()

@@ -12,7 +12,7 @@ CONTINUED = "\n" + " " * 18
 
 # Orca's debug lines come in bursts; this long without a new utterance, it has
 # said all it will say about a key.
-QUIET = 1.0
+QUIET = 0.6
 
 
 class Speech:
@@ -29,11 +29,14 @@ class Speech:
                 more = log.read()
         except FileNotFoundError:
             return
-        # Only whole records: the last one may still be being written.
+        # Only whole records: the last one may still be being written, unless
+        # it is an utterance, after which Orca's log is written through.
         starts = [m.start() for m in RECORD.finditer(more)]
-        if len(starts) < 2:
+        if not starts:
             return
-        complete = more[:starts[-1]]
+        last = more[starts[-1]:]
+        whole = last.endswith("\n") and "SPEECH OUTPUT" in last.split("\n", 1)[0]
+        complete = more if whole else more[:starts[-1]]
         self._offset += len(complete.encode("utf-8"))
         now = time.monotonic()
         for record in RECORD.split(complete)[1:]:

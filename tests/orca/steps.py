@@ -59,11 +59,12 @@ class Judge:
         """Presses the step's key (or makes the driver's move) and judges what follows."""
         self.speech.quiet()
         mark = self.speech.mark()
-        act(fill(step, context).key)
+        pressed = act(fill(step, context).key) is not False
         step = fill(step, context)
         self.speech.answer(mark, lambda words: not self.expected(step, words), self.timeout)
         words = self.speech.settle(mark)
-        failures = self.expected(step, words) + self.unwanted(step, words)
+        # A move to where the focus already is takes no key, and nothing is said.
+        failures = (self.expected(step, words) if pressed else []) + self.unwanted(step, words)
         self.verdicts.append((scene, step, failures, words))
         status = "ok  " if not failures else ("WAIT" if self.awaited(step) else "FAIL")
         print(f"{status}  [{scene}] {step.key}: {step.why or ''}".rstrip(), flush=True)

@@ -30,7 +30,7 @@ INSTRUCTIONS = [
 OPEN_GAME = [
     Step("F10", said=("あそびかた",)),
     Step("Right", said=("ゲーム",)),
-    Step("Return", said=("ぱむろこゲーム",), why="the game window, named"),
+    Step("Return", said=("ぱむろこゲーム",), awaits="page", why="the game window, named"),
 ]
 
 BOARD_MOVES = [
@@ -72,7 +72,7 @@ WARNING = [
 
 BACK_TO_MENU = [
     Step("@もとにもどす", said=("もとにもどす",)),
-    Step("Return", said=("ぱむろこ",), absent=("ぱむろこゲーム",), why="back at the menu, named"),
+    Step("Return", said=("ぱむろこ",), absent=("ぱむろこゲーム",), awaits="page", why="back at the menu, named"),
 ]
 
 # One whole game: each pair's second card taken with Enter, the last one
