@@ -7,6 +7,7 @@
 #   scripts/install-deps.sh build test     ... and run the tests and benchmarks
 #   scripts/install-deps.sh package        build and check the Debian package
 #   scripts/install-deps.sh web            build, test and serve the web page
+#   scripts/install-deps.sh screenreader   hear the game through Orca in the tests
 #
 # A purpose is one list below, named needs_<purpose>.
 set -euo pipefail
@@ -38,6 +39,12 @@ needs_package=(
 needs_web=(
   emscripten chromium librsvg2-bin python3-fonttools python3-brotli fonts-ipafont-gothic fonts-ipafont-mincho
   firefox-esr webkit2gtk-driver xvfb xauth fonts-dejavu-core
+)
+# The screen reader a blind child uses, Orca, speaking Japanese through
+# speech-dispatcher and espeak-ng, and the Japanese locale it runs in.
+needs_screenreader=(
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-speechd locales
+  at-spi2-core python3-pyatspi dbus-x11 xvfb xauth xdotool
 )
 command -v node >/dev/null || needs_web+=(nodejs)
 command -v npm >/dev/null || needs_web+=(npm)
