@@ -1,5 +1,8 @@
 #include "app.h"
 
+#include <optional>
+#include <utility>
+
 #include "instructions.h"
 
 namespace pamuroko {
@@ -68,6 +71,34 @@ Changes App::showForm2() {
     changes.instructions = true;
   }
   s_.form2Visible = true;
+  changes |= say(spokenInstructions(s_.lbl1Caption));
+  return changes;
+}
+
+Changes App::lbl5MouseDown(int index, int button) {
+  const Form1State before = form1_.state();
+  Changes changes = form1_.lbl5MouseDown(index, button);
+  if (std::optional<Text> words = spokenAfterPress(before, form1_.state(), index, button))
+    changes |= say(std::move(*words));
+  return changes;
+}
+
+Changes App::label1Click() {
+  const Form1State before = form1_.state();
+  Changes changes = form1_.label1Click();
+  if (std::optional<Text> words = spokenAfterCancel(before, form1_.state())) changes |= say(std::move(*words));
+  return changes;
+}
+
+Changes App::timeAsked() {
+  if (s_.ended || !s_.form1Visible) return {};
+  return say(spokenTime(form1_.state().lbltime.caption));
+}
+
+Changes App::say(Text words) {
+  said_ = {.text = std::move(words), .count = said_.count + 1};
+  Changes changes;
+  changes.speech = true;
   return changes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "changes.h"
 #include "form1.h"
+#include "speech.h"
 #include "text.h"
 
 namespace pamuroko {
@@ -29,12 +30,20 @@ class App {
   const AppState& state() const { return s_; }
   const Form1& form1() const { return form1_; }
   Form1& form1() { return form1_; }
+  // The last words the program said for a screen reader.
+  const Utterance& said() const { return said_; }
 
   Changes mnuasobikataClick();  // "あそびかた"
   Changes mnugameClick();       // "ゲーム"
   Changes mnuendClick();        // "おわり"
   Changes lblmotoClick();       // "もとにもどす" on the game window
   Changes command1Click();      // "わかりました" on the instructions window
+
+  // The game window's events that the player hears of: a press on a card,
+  // "とりけし", and the time asked for.
+  Changes lbl5MouseDown(int index, int button);
+  Changes label1Click();
+  Changes timeAsked();
 
   // The title-bar close boxes: the menu's ends the program, the two others
   // act as their window's way back.
@@ -46,9 +55,11 @@ class App {
   Changes showForm1();
   Changes showForm2();
   void form2Load();
+  Changes say(Text words);
 
   Form1 form1_;
   AppState s_;
+  Utterance said_;
 };
 
 }  // namespace pamuroko

@@ -17,6 +17,7 @@ struct Changes {
   bool clockBox = false;                 // something was drawn into pictokei
   bool windows = false;                  // a window was shown or hidden, or the program ended
   bool instructions = false;             // the instructions text
+  bool speech = false;                   // the program said something
 
   Changes& operator|=(const Changes& other) {
     cards |= other.cards;
@@ -28,6 +29,7 @@ struct Changes {
     clockBox |= other.clockBox;
     windows |= other.windows;
     instructions |= other.instructions;
+    speech |= other.speech;
     return *this;
   }
   bool operator==(const Changes&) const = default;

@@ -189,13 +189,27 @@ FocusTarget focusFollowingBoard(const Form1State& state, FocusTarget focus) {
 Changes pressFocused(App& app, FocusTarget target, int button) {
   switch (target.holder) {
     case FocusHolder::card:
-      return app.form1().lbl5MouseDown(target.card, button);
+      return app.lbl5MouseDown(target.card, button);
     case FocusHolder::label1:
-      return button == buttons::left ? app.form1().label1Click() : Changes{};
+      return button == buttons::left ? app.label1Click() : Changes{};
     case FocusHolder::lblmoto:
       return button == buttons::left ? app.lblmotoClick() : Changes{};
     case FocusHolder::window:
       break;
+  }
+  return {};
+}
+
+Changes gameKeyPressed(App& app, FocusTarget target, GameKey key) {
+  switch (key) {
+    case GameKey::press:
+      return pressFocused(app, target, buttons::left);
+    case GameKey::pressRight:
+      return pressFocused(app, target, buttons::right);
+    case GameKey::cancel:
+      return app.label1Click();
+    case GameKey::time:
+      return app.timeAsked();
   }
   return {};
 }

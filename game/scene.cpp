@@ -7,7 +7,6 @@
 #include "card_status.h"
 #include "card_visibility.h"
 #include "problems.h"
-#include "spoken_text.h"
 
 namespace pamuroko {
 
@@ -145,7 +144,7 @@ void sceneWindows(Scene& scene, const AppState& a) {
 void sceneInstructions(Scene& scene, const AppState& a) {
   Element& e = scene.window(WindowId::form2).elements[elements::lbl1];
   e.caption = a.lbl1Caption;
-  e.accessible.name = spokenText(a.lbl1Caption);
+  e.accessible.name = spokenInstructions(a.lbl1Caption);
 }
 
 std::optional<std::size_t> focusedElement(FocusTarget target) {
@@ -313,6 +312,7 @@ Scene buildScene(const App& app, const Focus& focus) {
   sceneTimers(scene, s);
   sceneWindows(scene, app.state());
   sceneInstructions(scene, app.state());
+  scene.speech = app.said();
   return scene;
 }
 
@@ -328,19 +328,21 @@ ScenePart updateScene(Scene& scene, const App& app, const Focus& focus, const Ch
   part.timers = changes.timers;
   part.windows = changes.windows;
   part.instructions = changes.instructions;
+  part.speech = changes.speech;
   if (part.warning) sceneWarning(scene, s);
   if (part.time) sceneTime(scene, s);
   if (part.board) sceneBoard(scene, s, focus);
   if (part.timers) sceneTimers(scene, s);
   if (part.windows) sceneWindows(scene, app.state());
   if (part.instructions) sceneInstructions(scene, app.state());
+  if (part.speech) scene.speech = app.said();
   return part;
 }
 
 bool SceneChanges::any() const {
   for (std::size_t w = 0; w < windowCount; ++w)
     if (windows[w] || !elements[w].empty()) return true;
-  return warning || focus || timers || ended;
+  return warning || speech || focus || timers || ended;
 }
 
 namespace {
@@ -366,6 +368,7 @@ SceneChanges compareScenes(const Scene& before, const Scene& after) {
                     changes.elements[w]);
   }
   changes.warning = !(before.warning == after.warning);
+  changes.speech = !(before.speech == after.speech);
   changes.focus = !(before.focus == after.focus);
   changes.timers = before.timers != after.timers;
   changes.ended = before.ended != after.ended;
@@ -392,6 +395,7 @@ SceneChanges compareScenes(const Scene& before, const Scene& after, const SceneP
     changes.ended = before.ended != after.ended;
   }
   changes.warning = parts.warning && !(before.warning == after.warning);
+  changes.speech = parts.speech && !(before.speech == after.speech);
   changes.focus = parts.board && !(before.focus == after.focus);
   changes.timers = parts.timers && before.timers != after.timers;
   return changes;

@@ -9,6 +9,7 @@
 #include "colour.h"
 #include "keyboard_focus.h"
 #include "layout.h"
+#include "speech.h"
 #include "text.h"
 
 namespace pamuroko {
@@ -143,6 +144,9 @@ struct TimerScene {
 struct Scene {
   std::array<WindowScene, windowCount> windows;
   Announcement warning;
+  // Said once each time its count grows: a front end hands the text to the
+  // screen reader, after what the reader says of a focus moved by the same event.
+  Utterance speech;
   FocusScene focus;
   std::array<TimerScene, 3> timers;  // Timer1, Timer2, Timer3
   bool ended = false;                // the program is over
@@ -164,6 +168,7 @@ struct ScenePart {
   bool timers = false;
   bool windows = false;       // which windows show, and the end
   bool instructions = false;  // the instructions text
+  bool speech = false;
   bool operator==(const ScenePart&) const = default;
 };
 
@@ -177,6 +182,7 @@ struct SceneChanges {
   std::array<std::vector<std::size_t>, windowCount> elements;  // indices, ascending
   std::array<bool, windowCount> windows{};                     // caption, frame, background or shown
   bool warning = false;
+  bool speech = false;
   bool focus = false;
   bool timers = false;
   bool ended = false;

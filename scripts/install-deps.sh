@@ -8,6 +8,7 @@
 #   scripts/install-deps.sh package        build and check the Debian package
 #   scripts/install-deps.sh web            build and serve the web page
 #   scripts/install-deps.sh web web-test   ... and run its browser tests
+#   scripts/install-deps.sh screenreader   hear the game through Orca in the tests
 #
 # A purpose is one list below, named needs_<purpose> (a dash in the purpose
 # is an underscore in the name).
@@ -58,6 +59,12 @@ needs_web_test=(
   googletest chromium firefox-esr webkit2gtk-driver wpewebkit-driver cog xvfb xauth fonts-dejavu-core
 )
 command -v npm >/dev/null || needs_web_test+=(npm)
+# The screen reader a blind child uses, Orca, speaking Japanese through
+# speech-dispatcher and espeak-ng, and the Japanese locale it runs in.
+needs_screenreader=(
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-speechd locales
+  at-spi2-core python3-pyatspi dbus-x11 xvfb xauth xdotool
+)
 
 known=$(compgen -A variable needs_ | sed 's/^needs_//; s/_/-/g' | tr '\n' ' ')
 purposes=("$@")

@@ -4,11 +4,13 @@
 # Valgrind's memcheck; every test built with warnings as errors and clang-tidy;
 # the game played over the accessibility bus; the whole suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer; scripts/web.sh on a taken
-# port; and the web page's tests.
+# port; the web page's tests; and the game played under the screen reader
+# Orca on the desktop and on the page in Chromium and Firefox ESR, judged on
+# what Orca says.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh build test package web web-test
+scripts/install-deps.sh build test package web web-test screenreader
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
@@ -27,3 +29,8 @@ cmake --build --preset sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sanitize -j "$jobs"
 
 scripts/test-web.sh
+
+planner=build/ci/tests/orca/orca_clearing_order  # the pairs of a whole game
+tests/orca/run.sh desktop build/ci/app/pamuroko "$planner"
+tests/orca/run.sh chromium build/web/site-test "$planner"
+tests/orca/run.sh firefox build/web/site-test "$planner"

@@ -219,7 +219,7 @@ bool Board::focusNextPrevChild(bool next) {
 void Board::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
   std::optional<FocusKey> move;
-  std::optional<BoardKey> key;
+  std::optional<GameKey> key;
   switch (event->key()) {
     case Qt::Key_Left:
       move = FocusKey::left;
@@ -242,16 +242,19 @@ void Board::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      key = BoardKey::press;
+      key = GameKey::press;
       break;
     case Qt::Key_Menu:
-      key = BoardKey::pressRight;
+      key = GameKey::pressRight;
       break;
     case Qt::Key_F10:
-      if (modifiers == Qt::ShiftModifier) key = BoardKey::pressRight;
+      if (modifiers == Qt::ShiftModifier) key = GameKey::pressRight;
       break;
     case Qt::Key_Escape:
-      key = BoardKey::cancel;
+      key = GameKey::cancel;
+      break;
+    case Qt::Key_T:
+      if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) key = GameKey::time;
       break;
     default:
       break;

@@ -13,9 +13,6 @@ namespace pamuroko::ui {
 
 class ImageCanvas;
 
-// What the player's keys ask of the board besides moving the focus.
-enum class BoardKey { press, pressRight, cancel };
-
 // The game window's board: one widget that paints the scene's elements in
 // stacking order, from the bottom up, and repaints just the part of it that
 // a change touches. A press goes to the uppermost element under the pointer
@@ -57,7 +54,7 @@ class Board final : public QWidget {
   void clicked(int element);
   // A key that moves the focus, as the scene's moves are named.
   void focusKeyTyped(FocusKey key);
-  void keyTyped(BoardKey key);
+  void keyTyped(GameKey key);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

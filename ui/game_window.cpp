@@ -4,7 +4,7 @@
 #include <QResizeEvent>
 #include <QWindow>
 
-#include "buttons.h"
+#include "announcer.h"
 #include "qt_values.h"
 
 namespace pamuroko::ui {
@@ -13,6 +13,7 @@ GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas) {
   move(scale.pixels(layout::form1Client.left), scale.pixels(layout::form1Client.top));
   board_ = new Board(clockCanvas, this);
   board_->setScale(scale);
+  announcer_ = new Announcer(this);
   const Rect& client = layout::form1Client;
   resize(scale.size(client.width, client.height));
   // Below half the layout's size the cards' text is no longer legible.
@@ -80,20 +81,10 @@ void GameWindow::elementPressed(int element, int button) {
   if (pressed && pressed->kind == ElementKind::card) emit cardPressed(pressed->card, button);
 }
 
-void GameWindow::keyTyped(BoardKey key) {
+void GameWindow::keyTyped(GameKey key) {
   // The keyboard is in use: the ring shows where the focus is, then the key acts.
   moveFocus(board_->focus().focus.target, true);
-  switch (key) {
-    case BoardKey::press:
-      emit focusPressed(buttons::left);
-      return;
-    case BoardKey::pressRight:
-      emit focusPressed(buttons::right);
-      return;
-    case BoardKey::cancel:
-      emit label1Clicked();
-      return;
-  }
+  emit gameKeyPressed(key);
 }
 
 void GameWindow::showEvent(QShowEvent* event) {

@@ -9,6 +9,8 @@
 
 namespace pamuroko::ui {
 
+class Announcer;
+
 class ImageCanvas;
 
 // The game window Form1: the board, at the largest scale at which it fits
@@ -27,6 +29,8 @@ class GameWindow final : public QWidget {
 
   const TwipScale& scale() const { return board_->scale(); }
   Board* board() const { return board_; }
+  // Where the window says the program's words.
+  Announcer* announcer() const { return announcer_; }
 
   // Shows the scene, with the part of the clock's image that a handler drew over.
   void showScene(const Scene& scene, const QRect& clockDrawn = {});
@@ -39,8 +43,8 @@ class GameWindow final : public QWidget {
   void cardPressed(int index, int button);
   void label1Clicked();   // "とりけし"
   void lblmotoClicked();  // "もとにもどす"
-  // A key pressed what holds the focus with the button.
-  void focusPressed(int button);
+  // A key that acts on the window: on what holds the focus, or on the game.
+  void gameKeyPressed(pamuroko::GameKey key);
   // A key or a press moved the focus, or took the ring away.
   void focusChanged(const pamuroko::Focus& focus);
   // Shown, or moved to another screen: the clock box needs a fresh face.
@@ -54,10 +58,11 @@ class GameWindow final : public QWidget {
 
  private:
   void elementPressed(int element, int button);
-  void keyTyped(BoardKey key);
+  void keyTyped(GameKey key);
   void moveFocus(FocusTarget target, bool keyboardInUse);
 
   Board* board_;
+  Announcer* announcer_;
   bool screenWatched_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 #include <QShortcut>
 
+#include "announcer.h"
 #include "fonts.h"
 #include "label_box.h"
 #include "qt_values.h"
@@ -29,6 +30,7 @@ InstructionsWindow::InstructionsWindow(const TwipScale& scale, const WindowScene
   command1_ = new QPushButton(toQString(button().caption), page_);
   // The button keeps the toolkit's own look, not the window's dark red.
   command1_->setPalette(QPalette());
+  announcer_ = new Announcer(this);
   // Enter and Escape answer the button, wherever the focus is.
   for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
     connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, command1_, &QPushButton::click);

@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace pamuroko::ui {
 
+class Announcer;
+
 class LabelBox;
 
 // The instructions window Form2: the text in lbl1 and the button "わかりました".
@@ -27,6 +29,8 @@ class InstructionsWindow final : public QWidget {
 
   LabelBox* lbl1() const { return lbl1_; }
   QPushButton* command1() const { return command1_; }
+  // Where the window says the program's words.
+  Announcer* announcer() const { return announcer_; }
 
  signals:
   void closeRequested();
@@ -47,6 +51,7 @@ class InstructionsWindow final : public QWidget {
   QWidget* page_;
   LabelBox* lbl1_;
   QPushButton* command1_;
+  Announcer* announcer_;
 };
 
 }  // namespace pamuroko::ui

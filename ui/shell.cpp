@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "accessible_board.h"
+#include "announcer.h"
 #include "game_window.h"
 #include "instructions_window.h"
 #include "keyboard_focus.h"
@@ -76,6 +77,15 @@ void Shell::apply(const Changes& handled) {
   followTimer(timer2_, scene_.timers[1].enabled);
   followTimer(timer3_, scene_.timers[2].enabled);
   if (changes.windows) showWindows();
+  if (changes.speech) sayInShownWindow();
+}
+
+void Shell::sayInShownWindow() {
+  const AppState& s = app_.state();
+  Announcer* announcer = nullptr;
+  if (s.form1Visible && game_) announcer = game_->announcer();
+  if (s.form2Visible && instructions_) announcer = instructions_->announcer();
+  if (announcer) announcer->say(scene_.speech);
 }
 
 void Shell::moveFocus(const Focus& focus) {
@@ -116,11 +126,11 @@ GameWindow& Shell::gameWindowMade() {
   game_->showScene(scene_);
   connect(game_.get(), &GameWindow::focusChanged, this, &Shell::moveFocus);
   connect(game_.get(), &GameWindow::cardPressed, this,
-          [this](int index, int button) { apply(app_.form1().lbl5MouseDown(index, button)); });
-  connect(game_.get(), &GameWindow::label1Clicked, this, [this] { apply(app_.form1().label1Click()); });
+          [this](int index, int button) { apply(app_.lbl5MouseDown(index, button)); });
+  connect(game_.get(), &GameWindow::label1Clicked, this, [this] { apply(app_.label1Click()); });
   connect(game_.get(), &GameWindow::lblmotoClicked, this, [this] { apply(app_.lblmotoClick()); });
-  connect(game_.get(), &GameWindow::focusPressed, this,
-          [this](int button) { apply(pressFocused(app_, focus_.target, button)); });
+  connect(game_.get(), &GameWindow::gameKeyPressed, this,
+          [this](GameKey key) { apply(gameKeyPressed(app_, focus_.target, key)); });
   connect(game_.get(), &GameWindow::closeRequested, this, [this] { apply(app_.form1Close()); });
   connect(game_.get(), &GameWindow::exposed, this, &Shell::exposeClock);
   return *game_;

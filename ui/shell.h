@@ -55,6 +55,8 @@ class Shell final : public QObject {
   void apply(const Changes& handled);
   void moveFocus(const Focus& focus);
   void showWindows();
+  // Hands the program's last words to the window that shows.
+  void sayInShownWindow();
   GameWindow& gameWindowMade();
   InstructionsWindow& instructionsWindowMade();
   void showInstructions();

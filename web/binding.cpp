@@ -118,9 +118,9 @@ pamuroko::Changes dispatch(Page& page, int event, int index, int button) {
     case Event::command1Click:
       return app.command1Click();
     case Event::lbl5MouseDown:
-      return app.form1().lbl5MouseDown(index, button);
+      return app.lbl5MouseDown(index, button);
     case Event::label1Click:
-      return app.form1().label1Click();
+      return app.label1Click();
     case Event::timer1Tick:
       return app.form1().timer1Tick();
     case Event::timer2Tick:
@@ -129,8 +129,9 @@ pamuroko::Changes dispatch(Page& page, int event, int index, int button) {
       return app.form1().timer3Tick();
     case Event::pictokeiPaint:
       return app.form1().pictokeiPaint();
-    case Event::focusPressed:
-      return pamuroko::pressFocused(app, page.focus.target, button);
+    case Event::gameKey:
+      if (index < 0 || index >= static_cast<int>(pamuroko::gameKeyCount)) return {};
+      return pamuroko::gameKeyPressed(app, page.focus.target, static_cast<pamuroko::GameKey>(index));
     case Event::focusKey:
     case Event::focusTaken:
     case Event::keyboardUsed:

@@ -18,11 +18,12 @@ export async function loadCore(sources) {
 }
 
 // The scene as the core has told it: three windows of elements in
-// stacking order, the warning, the focus and the timers.
+// stacking order, the warning, the words last said, the focus and the timers.
 function emptyScene() {
   return {
     windows: Object.fromEntries(WindowId.map((id) => [id, { elements: [] }])),
     warning: { spoken: false, text: '' },
+    speech: { text: '', count: 0 },
     focus: null,
     timers: null,
     ended: false,
@@ -43,6 +44,7 @@ export class Core {
     for (const w of changes.windows) Object.assign(scene.windows[w.window], w);
     for (const e of changes.elements) scene.windows[e.window].elements[e.index] = e;
     if (changes.warning) scene.warning = changes.warning;
+    if (changes.speech) scene.speech = changes.speech;
     if (changes.focus) scene.focus = changes.focus;
     if (changes.timers) scene.timers = changes.timers;
     if (changes.ended) scene.ended = changes.ended.ended;

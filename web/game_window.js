@@ -24,6 +24,12 @@ export class GameWindow {
     });
     const board = this.frame.client;
     board.classList.add('board');
+    // A screen reader hands the board every key, its arrows too, as the
+    // game's own; it still reads each card as the focus comes to it.
+    board.setAttribute('role', 'application');
+    board.setAttribute('aria-label', scene.caption);
+    // The window itself holds the focus through its board, inside the application.
+    board.tabIndex = -1;
     this.board = board;
     this.nodes = scene.elements.map((e, index) => this.makeNode(e, index));
     this.cards = slots.card.map((at) => this.nodes[at]);
@@ -151,12 +157,11 @@ export class GameWindow {
     return null;
   }
 
-  // The focus where the core puts it, with its ring.
+  // The focus where the core puts it, with its ring; on the board when the
+  // window itself holds it.
   showFocus(focus) {
-    const node = this.focusNode(focus);
-    const active = document.activeElement;
-    if (node && active !== node && this.frame.visible) node.focus({ preventScroll: true });
-    if (!node && active && this.board.contains(active)) active.blur();
+    const node = this.focusNode(focus) ?? this.board;
+    if (document.activeElement !== node && this.frame.visible) node.focus({ preventScroll: true });
     this.placeRing(focus);
   }
 

@@ -9,7 +9,7 @@ export class InstructionsWindow {
   constructor(root, scene, { command1 }) {
     this.scene = scene;
     this.frame = new WindowFrame(root, {
-      id: 'form2', caption: scene.caption, clientWidth: scene.width, clientHeight: scene.height,
+      id: 'form2', caption: scene.caption, clientWidth: scene.width, clientHeight: scene.height, role: 'dialog',
     });
     this.frame.client.style.backgroundColor = cssColour(scene.background);
     this.lbl1 = document.createElement('div');

@@ -28,7 +28,7 @@ namespace pamuroko::web {
   X(focusTaken)   /* index: a FocusHolder, button: the card; a click gave it */ \
   X(keyboardUsed) /* a key of the game's, the ring shows */                     \
   X(pointerDown)  /* a press of the mouse or a touch, the ring goes */          \
-  X(focusPressed) /* button: a key pressed what holds the focus */
+  X(gameKey)      /* index: a GameKey, acting on what holds the focus */
 
 #define PAMUROKO_NAME(name) name,
 enum class Event { PAMUROKO_EVENTS(PAMUROKO_NAME) };
@@ -40,6 +40,7 @@ enum class Event { PAMUROKO_EVENTS(PAMUROKO_NAME) };
 #define PAMUROKO_FACES(X) X(gothic) X(mincho)
 #define PAMUROKO_FOCUS_HOLDERS(X) X(window) X(card) X(label1) X(lblmoto)
 #define PAMUROKO_FOCUS_KEYS(X) X(tab) X(backTab) X(left) X(right) X(up) X(down) X(home) X(end)
+#define PAMUROKO_GAME_KEYS(X) X(press) X(pressRight) X(cancel) X(time)
 #define PAMUROKO_WINDOW_IDS(X) X(main) X(form1) X(form2)
 #define PAMUROKO_CARD_STATUSES(X) X(takeable) X(chosen) X(flying) X(gone) X(covered) X(blockedOnBothSides)
 #define PAMUROKO_ENUMS(E)                \
@@ -49,6 +50,7 @@ enum class Event { PAMUROKO_EVENTS(PAMUROKO_NAME) };
   E(Face, PAMUROKO_FACES)                \
   E(FocusHolder, PAMUROKO_FOCUS_HOLDERS) \
   E(FocusKey, PAMUROKO_FOCUS_KEYS)       \
+  E(GameKey, PAMUROKO_GAME_KEYS)         \
   E(WindowId, PAMUROKO_WINDOW_IDS)       \
   E(CardStatus, PAMUROKO_CARD_STATUSES)
 
@@ -58,6 +60,7 @@ enum class Event { PAMUROKO_EVENTS(PAMUROKO_NAME) };
   X(element)                \
   X(window)                 \
   X(warning)                \
+  X(speech)                 \
   X(focus)                  \
   X(timers)                 \
   X(ended)                  \
@@ -112,6 +115,10 @@ enum class Record { PAMUROKO_RECORDS(PAMUROKO_NAME) };
 #define PAMUROKO_WARNING_FIELDS(X, a) \
   X(spoken, flag, a.spoken)           \
   X(text, text, a.text)
+
+#define PAMUROKO_SPEECH_FIELDS(X, u) \
+  X(text, text, u.text)              \
+  X(count, number, u.count)
 
 #define PAMUROKO_FOCUS_FIELDS(X, f)             \
   X(holder, FocusHolder, f.focus.target.holder) \

@@ -140,8 +140,8 @@ void printModule() {
       "}\n\n"
       "// The records the core wrote after an event, from word `at` of `words`.\n"
       "export function readRecords(words, at) {\n"
-      "  const out = { elements: [], windows: [], warning: null, focus: null, timers: null, ended: null,\n"
-      "    clockPainted: null };\n"
+      "  const out = { elements: [], windows: [], warning: null, speech: null, focus: null, timers: null,\n"
+      "    ended: null, clockPainted: null };\n"
       "  for (;;) {\n"
       "    switch (words[at++]) {\n"
       "    case %d:\n"
@@ -151,6 +151,7 @@ void printModule() {
   record(web::Record::element, "elements", true, [] { PAMUROKO_ELEMENT_FIELDS(PAMUROKO_READ, , , ) });
   record(web::Record::window, "windows", true, [] { PAMUROKO_WINDOW_FIELDS(PAMUROKO_READ, , ) });
   record(web::Record::warning, "warning", false, [] { PAMUROKO_WARNING_FIELDS(PAMUROKO_READ, ) });
+  record(web::Record::speech, "speech", false, [] { PAMUROKO_SPEECH_FIELDS(PAMUROKO_READ, ) });
   record(web::Record::focus, "focus", false, [] { PAMUROKO_FOCUS_FIELDS(PAMUROKO_READ, ) });
   record(web::Record::timers, "timers", false, [] { PAMUROKO_TIMER_FIELDS(PAMUROKO_READ, ) });
   record(web::Record::ended, "ended", false, [] { PAMUROKO_ENDED_FIELDS(PAMUROKO_READ, ) });
@@ -184,10 +185,10 @@ void printMenu() {
   const WindowScene& main = startScene().window(WindowId::main);
   const std::string caption = utf8(main.caption);
   std::printf(
-      "<section class=\"window\" id=\"main\" aria-labelledby=\"main-caption\">"
+      "<section class=\"window\" id=\"main\" aria-label=\"%s\">"
       "<h1 class=\"title-bar\" id=\"main-caption\">%s</h1>"
       "<nav class=\"menu-bar\" role=\"menubar\" aria-label=\"%s\">",
-      caption.c_str(), caption.c_str());
+      caption.c_str(), caption.c_str(), caption.c_str());
   for (std::size_t i = 0; i < elements::mainCount; ++i)
     std::printf("<button type=\"button\" id=\"%s\" role=\"menuitem\">%s</button>", menuIds[i],
                 utf8(main.elements[i].caption).c_str());

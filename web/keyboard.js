@@ -1,12 +1,15 @@
 // The game window from the keyboard, as on the desktop. The keys that move
 // the focus go to the core, which says where it goes (web/game_window.js
-// puts it there); Space or Enter is a left press on what holds it, the menu
-// key or Shift+F10 a right one, both acted on by the core; Escape is とりけし.
-import { Event, FocusKey } from './interface.js';
+// puts it there); the keys that act go to the core as its game keys: Space
+// or Enter presses what holds the focus, the menu key or Shift+F10 presses
+// it with the right button, Escape is とりけし and T says the time.
+import { Event, FocusKey, GameKey } from './interface.js';
 
 const focusKeys = {
   Tab: 'tab', ArrowLeft: 'left', ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down', Home: 'home', End: 'end',
 };
+
+const gameKeys = { ' ': 'press', Enter: 'press', ContextMenu: 'pressRight', Escape: 'cancel', t: 'time', T: 'time' };
 
 export class GameKeyboard {
   constructor(forward) {
@@ -18,28 +21,17 @@ export class GameKeyboard {
     if (event.altKey || event.ctrlKey || event.metaKey) return false;
     let key = focusKeys[event.key];
     if (key === 'tab' && event.shiftKey) key = 'backTab';
-    // A key held down presses once.
-    const press = (button) => {
-      if (!event.repeat) this.forward(Event.focusPressed, 0, button);
-    };
     if (key) {
       this.forward(Event.focusKey, FocusKey.indexOf(key));
-    } else {
-      switch (event.key) {
-        case ' ':
-        case 'Enter': press(1); break;
-        case 'ContextMenu': press(2); break;
-        case 'F10':
-          if (!event.shiftKey) return false;
-          press(2);
-          break;
-        case 'Escape':
-          if (!event.repeat) this.forward(Event.label1Click);
-          break;
-        default: return false;
-      }
-      this.forward(Event.keyboardUsed);
+      event.preventDefault();
+      return true;
     }
+    let action = gameKeys[event.key];
+    if (event.key === 'F10' && event.shiftKey) action = 'pressRight';
+    if (!action) return false;
+    // A key held down acts once.
+    if (!event.repeat) this.forward(Event.gameKey, GameKey.indexOf(action));
+    this.forward(Event.keyboardUsed);
     event.preventDefault();
     return true;
   }

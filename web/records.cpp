@@ -55,6 +55,10 @@ void writeRecords(Words& out, const Scene& scene, const SceneChanges& changes, c
     tag(out, Record::warning);
     PAMUROKO_WARNING_FIELDS(PAMUROKO_PUT, scene.warning)
   }
+  if (changes.speech) {
+    tag(out, Record::speech);
+    PAMUROKO_SPEECH_FIELDS(PAMUROKO_PUT, scene.speech)
+  }
   if (changes.focus) {
     tag(out, Record::focus);
     PAMUROKO_FOCUS_FIELDS(PAMUROKO_PUT, scene.focus)
@@ -87,6 +91,7 @@ void adopt(Scene& sent, const Scene& scene, const SceneChanges& changes) {
     for (std::size_t i : changes.elements[w]) to.elements[i] = from.elements[i];
   }
   sent.warning = scene.warning;
+  sent.speech = scene.speech;
   sent.focus = scene.focus;
   sent.timers = scene.timers;
   sent.ended = scene.ended;

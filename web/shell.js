@@ -14,6 +14,7 @@ import { ClosingScreen } from './closing_screen.js';
 import { TwipScale } from './twip_scale.js';
 import { MenuKeys } from './menu_keys.js';
 import { PressGuard } from './press_guard.js';
+import { Speaker } from './speaker.js';
 
 // The menu window, whose items forward their events. It needs no core, so
 // the page can show it while the core is still loading.
@@ -69,6 +70,7 @@ export class Shell {
     this.viewport = null;
     this.menuWaiters = [];
     this.pressGuard = new PressGuard();
+    this.speaker = new Speaker(root);
     this.menuKeys = new MenuKeys(menu, () => this.scene.windows.main.shown && !this.ended);
     window.addEventListener('resize', () => this.fitShown());
     this.watchPixelRatio();
@@ -100,6 +102,8 @@ export class Shell {
     if (this.instructions) this.instructions.showChanges(changes);
     if (changes.timers) this.timers.follow(changes.timers);
     if (changes.windows.length > 0 || changes.ended) this.showWindows();
+    // After the focus the same event moved, which the reader speaks first.
+    if (changes.speech) this.speaker.say(changes.speech);
   }
 
   showWindows() {
@@ -135,7 +139,9 @@ export class Shell {
   // goes through its controls: the instructions' one button, the game's cards
   // and labels, the menu's bar.
   focusInto(window) {
-    const element = window === this.instructions ? window.command1 : window.frame.element;
+    let element = window.frame.element;
+    if (window === this.instructions) element = window.command1;
+    if (window === this.game) element = window.board;
     if (element === window.frame.element) element.tabIndex = -1;
     if (!element.contains(document.activeElement)) element.focus({ preventScroll: true });
   }
@@ -147,7 +153,11 @@ export class Shell {
 
   showGame() {
     const game = this.gameMade();
+    const shownBefore = game.frame.visible;
     game.frame.show();
+    // A reader says nothing of the focus coming to the board, an
+    // application to it: the window's caption is said instead.
+    if (!shownBefore) this.speaker.speak(this.scene.windows.form1.caption);
     this.fit(game);
     game.showFocus(this.scene.focus);
     // A shown window gets a fresh face.

@@ -32,6 +32,16 @@ class ManualScheduler {
 export function install(shell, sources) {
   let scheduler = null;
   let seed = null;
+  // A seed in the page's address (?seed=7) gives every deal the one board it
+  // draws, the clock running as it does: the screen reader's tests play a
+  // known deal in a browser that nothing but keys drives.
+  const addressSeed = new URLSearchParams(location.search).get('seed');
+  if (addressSeed !== null) {
+    sources.reseed = () => {
+      const draw = seeded(Number(addressSeed));
+      sources.random = () => draw();
+    };
+  }
   window.__pamuroko = {
     // The clock reads these seconds from now on.
     setClock(seconds) {

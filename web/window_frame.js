@@ -7,7 +7,7 @@ const titleBarTwips = 375;
 const titleFontPoints = 9;
 
 export class WindowFrame {
-  constructor(root, { id, caption, clientWidth, clientHeight, menuBarTwips = 0 }) {
+  constructor(root, { id, caption, clientWidth, clientHeight, menuBarTwips = 0, role = null }) {
     this.caption = caption;
     this.clientWidth = clientWidth;
     this.clientHeight = clientHeight;
@@ -29,7 +29,10 @@ export class WindowFrame {
     this.titleBar.className = 'title-bar';
     this.titleBar.id = `${id}-caption`;
     this.titleBar.textContent = caption;
-    this.element.setAttribute('aria-labelledby', this.titleBar.id);
+    // Named by its caption itself: a reader may not follow a reference
+    // into a window that was hidden a moment ago.
+    this.element.setAttribute('aria-label', caption);
+    if (role) this.element.setAttribute('role', role);
     this.client = document.createElement('div');
     this.client.className = 'client';
     this.element.append(this.titleBar, this.client);

@@ -169,8 +169,11 @@ def walk_board(window):
     check({c.description for c in cards} == {TAKEABLE, COVERED, BLOCKED}, "the others say why they cannot")
     labels = {o.name for o in everything if o.getRoleName() == "push button" and not PROBLEM.match(o.name)}
     check(labels == {"とりけし", "もとにもどす"}, f"the two label buttons: {sorted(labels)}")
-    notices = [o for o in everything if o.getRoleName() == "notification"]
+    notices = [o for o in everything if o.getRoleName() == "notification" and o.parent.getRoleName() == "filler"]
     check(len(notices) == 1 and not showing(notices[0]), "the warning: one notification, not showing yet")
+    bars = [o for o in everything if o.getRoleName() == "status bar"]
+    check(len(bars) == 1 and bars[0].childCount == 1 and bars[0][0].getRoleName() == "notification",
+          "the program's words: one notification in a status bar")
     clocks = [o for o in everything if o.getRoleName() == "label" and o.name == "ストップウオッチ"]
     check(len(clocks) == 1, "the clock: a label named ストップウオッチ")
     return cards, notices[0], clocks[0]

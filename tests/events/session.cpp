@@ -40,10 +40,11 @@ bool Session::deliverable(const Event& event) const {
 Changes Session::send(const Event& event) {
   Form1& form1 = app_.form1();
   switch (event.kind) {
+    // Through the program, as the front ends send them, with what is said of them.
     case Kind::press:
-      return form1.lbl5MouseDown(event.card, event.button);
+      return app_.lbl5MouseDown(event.card, event.button);
     case Kind::label1:
-      return form1.label1Click();
+      return app_.label1Click();
     case Kind::lblmoto:
       return app_.lblmotoClick();
     case Kind::form1Close:

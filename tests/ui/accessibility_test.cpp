@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include "accessible_board.h"
+#include "announcer.h"
 #include "card_status.h"
 #include "fonts.h"
 #include "game_window.h"
@@ -158,8 +159,10 @@ class AccessibilityTest : public QObject {
   void theBoardListsWhatCanBeTold() {
     Game game;
     QAccessibleInterface* board = interfaceOf(&game.board());
-    QCOMPARE(interfaceOf(&game.window())->childCount(), 1);
+    // Beside the board, only the status bar where the program's words are said.
+    QCOMPARE(interfaceOf(&game.window())->childCount(), 2);
     QCOMPARE(interfaceOf(&game.window())->child(0), board);
+    QCOMPARE(interfaceOf(&game.window())->child(1), interfaceOf(game.window().announcer()));
     QCOMPARE(board->childCount(), cardCount + 4);
     QSet<QAccessibleInterface*> listed;
     for (int i = 0; i < board->childCount(); ++i) {

@@ -182,6 +182,9 @@ test('a whole game played to the end stops the stopwatch at the time it took', a
   }
   assert.equal(cleared, true);
   assert.equal(await page.textContent('#lbltime'), '01:23');
+  // The last pair is said with the end of the game and its time.
+  assert.match((await page.textContent('#speech')).trim(),
+    /^そろいました。\d+ わる \d と \d+ わる \d。せいこう！ 1ぷん 23びょう$/);
   // The last pair stopped the stopwatch: no later tick changes the time.
   assert.equal(await hooks(page, 'running', 'timer3'), false);
   await hooks(page, 'setClock', 36000 + 125);

@@ -81,7 +81,10 @@ test('a screen reader reads the instructions with the words the line breaks cut 
   for (const joined of ['りょうがわに', 'えらべません｡', 'いけません。', 'なるべく、うえのカードから、けす']) {
     assert.equal(tree.includes(joined), true, joined);
   }
-  assert.equal((tree.match(/（１）メニュー/g) ?? []).length, 1, 'the text is read once');
+  assert.equal((tree.match(/\(1\)メニュー/g) ?? []).length, 1, 'the text is read once');
+  // With digits a speech engine reads, where the label shows full-width ones.
+  assert.equal(tree.includes('(4)1まいめを「くろいろ」にかえたのに、2まいめが'), true);
+  assert.doesNotMatch(tree, /[０-９（）]/);
   assert.equal(await page.textContent('#lbl1'), instructionLines.map((line) => `${line}\n`).join(''));
   await context.close();
 });

@@ -142,7 +142,8 @@ test('Alt or F10 opens the menu bar, the arrows choose an item, Enter starts it 
   await page.keyboard.press('F10');
   await page.keyboard.press('Alt');
   assert.equal(await page.isVisible('#form1'), true);
-  assert.equal(await focused(page), 'form1');
+  // The window itself holds the focus, through its board.
+  assert.equal(await page.evaluate(() => document.activeElement === document.querySelector('#form1 .board')), true);
   assert.deepEqual(errors, []);
   await context.close();
 });

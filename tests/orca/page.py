@@ -1,0 +1,83 @@
+"""The page under Orca, in Chromium or Firefox ESR started as a user starts
+them: the test site served on a loopback port, opened with an address seed
+so that every deal is one known board, and the whole game planned from that
+board, which page_deal.mjs reads beforehand through the test hooks."""
+
+import functools
+import subprocess
+import threading
+from http.server import SimpleHTTPRequestHandler, ThreadingHTTPServer
+from pathlib import Path
+
+import pyatspi
+
+from board import application, descendants, has, name_of, wait
+from steps import press
+
+SEED = 1
+HERE = Path(__file__).parent
+
+FIREFOX_PREFS = """user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+user_pref("app.update.disabledForTesting", true);
+user_pref("browser.sessionstore.resume_from_crash", false);
+"""
+
+
+class Quiet(SimpleHTTPRequestHandler):
+    extensions_map = {**SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
+                      ".js": "text/javascript", ".webmanifest": "application/manifest+json"}
+
+    def log_message(self, *args):
+        pass
+
+
+class Page:
+    def __init__(self, browser, session, site, planner):
+        self.name = browser
+        self.session = session
+        self.site = site
+        self.planner = planner
+        self.app = None
+        server = ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=site))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        self.url = f"http://127.0.0.1:{server.server_address[1]}/?seed={SEED}"
+
+    def command(self):
+        profile = Path("/tmp") / self.name
+        profile.mkdir()
+        if self.name == "chromium":
+            return ["chromium", "--no-sandbox", "--force-renderer-accessibility", f"--user-data-dir={profile}",
+                    "--no-first-run", "--no-default-browser-check", "--disable-gpu", "--disable-sync",
+                    "--disable-background-networking", "--disable-component-update", "--password-store=basic",
+                    "--window-position=0,0", "--window-size=1200,1000", self.url]
+        (profile / "user.js").write_text(FIREFOX_PREFS)
+        return ["firefox-esr", "--no-remote", "--new-instance", "--profile", str(profile),
+                "--width", "1200", "--height", "1000", self.url]
+
+    def open(self):
+        self.session.start(self.name, self.command())
+        self.app = application({"chromium": "Chromium", "firefox": "Firefox"}[self.name])
+        return self.app is not None
+
+    def press(self, key):
+        press(self.session.env, key)
+
+    def game_window(self):
+        def window():
+            return next((o for o in descendants(self.app) if name_of(o) == "ぱむろこゲーム"
+                         and has(o, pyatspi.STATE_SHOWING) and o.getRoleName() != "push button"), None)
+        wait(lambda: window() is not None, 10)
+        return window()
+
+    def plan(self, board):
+        deal = subprocess.run(["node", str(HERE / "page_deal.mjs"), self.site, str(SEED)], capture_output=True,
+                              text=True, timeout=120, env=self.session.env)
+        found = subprocess.run([self.planner], input=deal.stdout, capture_output=True, text=True, timeout=60)
+        if deal.returncode != 0 or found.returncode != 0:
+            return None
+        names = deal.stdout.splitlines()
+        return [tuple(names[int(i)] for i in line.split()) for line in found.stdout.splitlines()]
