@@ -89,6 +89,30 @@ def showing_frame(app, name, seconds=10):
     return frame()
 
 
+def top_of(accessible):
+    try:
+        box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return box.y
+    except Exception:  # gone from the tree, as a card that has left the page
+        return None
+
+
+def flown_off(cards, still=0.5, seconds=10):
+    """Waits until the cards have stopped moving: the pair's flight is over and the
+    game takes presses again. Whether they did within the time."""
+    deadline = time.monotonic() + seconds
+    last, since = None, time.monotonic()
+    while time.monotonic() < deadline:
+        pump()
+        tops = [top_of(card) for card in cards]
+        if tops != last:
+            last, since = tops, time.monotonic()
+        elif time.monotonic() - since >= still:
+            return True
+        time.sleep(0.05)
+    return False
+
+
 class Board:
     """The cards and buttons of one window, found on the bus."""
 

@@ -51,7 +51,8 @@ class Page:
         profile.mkdir()
         if self.name == "chromium":
             return ["chromium", "--no-sandbox", "--force-renderer-accessibility", f"--user-data-dir={profile}",
-                    "--no-first-run", "--no-default-browser-check", "--disable-gpu", "--disable-sync",
+                    "--no-first-run", "--no-default-browser-check", "--disable-gpu", "--disable-sync", "--lang=ja",
+                    "--disable-features=Translate",
                     "--disable-background-networking", "--disable-component-update", "--password-store=basic",
                     "--window-position=0,0", "--window-size=1200,1000", self.url]
         (profile / "user.js").write_text(FIREFOX_PREFS)

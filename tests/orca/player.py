@@ -4,19 +4,21 @@ whole game to its end."""
 
 from dataclasses import replace
 
-import pyatspi
-
 import tables
-from board import Board, answer, description_of, has, name_of, wait
+from board import Board, answer, description_of, flown_off, name_of, wait
 
 TAKEABLE = "えらべます"
+CHOSEN = "えらんでいます"
 BLOCKED = "りょうがわ"
 
 
 def click(card):
-    """The card's own action, which presses it as the mouse does."""
-    if card is not None:
-        card.queryAction().doAction(0)
+    """The card's own press action, which presses it as the left button does."""
+    if card is None:
+        return
+    action = card.queryAction()
+    names = [action.getName(i).lower() for i in range(action.nActions)]
+    action.doAction(next((names.index(n) for n in ("press", "click") if n in names), 0))
 
 
 class Player:
@@ -45,9 +47,9 @@ class Player:
             return self.board.buttons[name]
         if name == "blocked":
             # None is in sight on a full board: one shows once pairs have gone.
-            for _ in range(8):
+            for _ in range(24):
                 blocked = [c for c in self.board.in_sight() if BLOCKED in description_of(c)]
-                if blocked or not self.take(self.takeable_pair()):
+                if blocked or not self.take(self.takeable_pair(), by_keys=False):
                     break
             self.context["blocked"] = name_of(blocked[0]) if blocked else "(no card in sight is blocked)"
         return self.board.named(self.context[name])
@@ -86,12 +88,15 @@ class Player:
         if not pair:
             return False
         first, second = pair
-        if by_keys:
-            self.go(first)
-            self.driver.press("space")
-        else:
-            click(first)
-        wait(lambda: description_of(first) != TAKEABLE, 2)
+        # A press while the last pair still flies off is ignored: press again.
+        for _ in range(6):
+            if by_keys:
+                self.go(first)
+                self.driver.press("space")
+            else:
+                click(first)
+            if wait(lambda: description_of(first) == CHOSEN, 1):
+                break
         if by_keys:
             self.go(second)
         if step:
@@ -101,7 +106,7 @@ class Player:
         else:
             click(second)
         # Presses are ignored while the pair flies off.
-        wait(lambda: not has(first, pyatspi.STATE_SHOWING) and not has(second, pyatspi.STATE_SHOWING), 10)
+        flown_off((first, second))
         wait(lambda: self.board.focused() is not None, 5)
         return True
 

@@ -42,7 +42,8 @@ class Speech:
         for record in RECORD.split(complete)[1:]:
             said = UTTERANCE.match(record.replace(CONTINUED, "\n"))
             if said:
-                self.heard.append((now, said.group(1).strip()))
+                # Orca ends what it presents with a full stop of its own.
+                self.heard.append((now, said.group(1).strip().removesuffix(".")))
 
     def mark(self):
         """A point from which to listen: everything said so far is before it."""
