@@ -128,8 +128,14 @@ class Board:
         self.buttons = {name: b for b, name in buttons if not CARD.match(name)}
 
     def named(self, name):
-        self.refresh()
-        return next((c for c in self.cards if name_of(c) == name), None)
+        """The card of that name: as last read, or after reading the tree again."""
+        for fresh in (False, True):
+            if fresh:
+                self.refresh()
+            card = next((c for c in self.cards if name_of(c) == name), None)
+            if card is not None and has(card, pyatspi.STATE_SHOWING):
+                return card
+        return card
 
     def in_sight(self):
         self.refresh()

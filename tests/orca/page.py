@@ -24,6 +24,14 @@ user_pref("datareporting.policy.dataSubmissionEnabled", false);
 user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
 user_pref("app.update.disabledForTesting", true);
 user_pref("browser.sessionstore.resume_from_crash", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("startup.homepage_welcome_url", "");
+user_pref("startup.homepage_first_run_url", "");
+user_pref("datareporting.policy.firstRunURL", "");
+user_pref("browser.startup.firstrunSkipsHomepage", true);
+user_pref("trailhead.firstrun.didSeeAboutWelcome", true);
+user_pref("browser.newtabpage.enabled", false);
+user_pref("browser.translations.automaticallyPopup", false);
 """
 
 
@@ -42,6 +50,7 @@ class Page:
         self.site = site
         self.planner = planner
         self.app = None
+        self._document = None
         server = ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Quiet, directory=site))
         threading.Thread(target=server.serve_forever, daemon=True).start()
         self.url = f"http://127.0.0.1:{server.server_address[1]}/?seed={SEED}"
@@ -69,10 +78,35 @@ class Page:
 
     def game_window(self):
         def window():
-            return next((o for o in descendants(self.app) if name_of(o) == "ぱむろこゲーム"
-                         and has(o, pyatspi.STATE_SHOWING) and o.getRoleName() != "push button"), None)
+            """The game window's box: named by its title bar, as the title itself is, but
+            holding the board."""
+            named = [o for o in descendants(self.document()) if name_of(o) == "ぱむろこゲーム"
+                     and has(o, pyatspi.STATE_SHOWING)]
+            return next((o for o in named if next(descendants(o, "push button"), None) is not None), None)
         wait(lambda: window() is not None, 10)
         return window()
+
+    def document(self):
+        """The page's document, found without walking the browser's own windows through."""
+        if self._document is None:
+            reached = [self.app]
+            while reached and self._document is None:
+                here = reached.pop(0)
+                try:
+                    children = [c for c in here if c is not None]
+                except Exception:
+                    continue
+                for child in children:
+                    try:
+                        role, name = child.getRoleName(), name_of(child)
+                    except Exception:
+                        continue
+                    if role == "document web" and name.startswith("ぱむろこ") and "ライセンス" not in name:
+                        self._document = child
+                        break
+                    if role != "document web":
+                        reached.append(child)
+        return self._document
 
     def plan(self, board):
         deal = subprocess.run(["node", str(HERE / "page_deal.mjs"), self.site, str(SEED)], capture_output=True,

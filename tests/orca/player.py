@@ -5,6 +5,7 @@ whole game to its end."""
 from dataclasses import replace
 
 import tables
+from session import Failed
 from board import Board, answer, description_of, flown_off, name_of, wait
 
 TAKEABLE = "えらべます"
@@ -62,7 +63,9 @@ class Player:
 
     def enter_game(self):
         self.board = Board(self.driver.game_window(), self.driver.press)
-        wait(lambda: len(self.board.in_sight()) > 0, 10)
+        if not wait(lambda: self.takeable_pair() is not None, 15):
+            seen = [(name_of(c), description_of(c)) for c in self.board.in_sight()]
+            raise Failed(f"no pair that can be taken among the cards in sight: {seen}")
         self.context.update(self.choose_cards())
 
     def choose_cards(self):
@@ -107,7 +110,8 @@ class Player:
             click(second)
         # Presses are ignored while the pair flies off.
         flown_off((first, second))
-        wait(lambda: self.board.focused() is not None, 5)
+        if by_keys:
+            wait(lambda: self.board.focused() is not None, 5)
         return True
 
     def go(self, target):
