@@ -97,14 +97,14 @@ def top_of(accessible):
         return None
 
 
-def flown_off(cards, still=0.5, seconds=10):
-    """Waits until the cards have stopped moving: the pair's flight is over and the
-    game takes presses again. Whether they did within the time."""
+def flown_off(places, still=0.5, seconds=10):
+    """Waits until the cards whose tops `places` gives have stopped moving: the pair's
+    flight is over and the game takes presses again. Whether they did within the time."""
     deadline = time.monotonic() + seconds
     last, since = None, time.monotonic()
     while time.monotonic() < deadline:
         pump()
-        tops = [top_of(card) for card in cards]
+        tops = places()
         if tops != last:
             last, since = tops, time.monotonic()
         elif time.monotonic() - since >= still:
@@ -126,6 +126,11 @@ class Board:
         buttons = [(b, name_of(b)) for b in descendants(self.window, "push button")]
         self.cards = [b for b, name in buttons if CARD.match(name)]
         self.buttons = {name: b for b, name in buttons if not CARD.match(name)}
+
+    def tops(self, names):
+        """Where the cards of these names are, read anew: the page replaces a card's
+        accessible object as it flies, and drops it once it has left the window."""
+        return [top_of(self.named(name)) for name in names]
 
     def named(self, name):
         """The card of that name: as last read, or after reading the tree again."""

@@ -76,6 +76,12 @@ class Page:
     def press(self, key):
         press(self.session.env, key)
 
+    def press_card(self, card, key):
+        """The card given the focus over the bus, then the key, as a player's press."""
+        card.queryComponent().grabFocus()
+        wait(lambda: has(card, pyatspi.STATE_FOCUSED), 3)
+        self.press(key)
+
     def game_window(self):
         def window():
             """The game window's box: named by its title bar, as the title itself is, but

@@ -13,15 +13,6 @@ CHOSEN = "えらんでいます"
 BLOCKED = "りょうがわ"
 
 
-def click(card):
-    """The card's own press action, which presses it as the left button does."""
-    if card is None:
-        return
-    action = card.queryAction()
-    names = [action.getName(i).lower() for i in range(action.nActions)]
-    action.doAction(next((names.index(n) for n in ("press", "click") if n in names), 0))
-
-
 class Player:
     def __init__(self, driver, judge):
         self.driver = driver
@@ -33,7 +24,7 @@ class Player:
         if key == "@listen":
             wait(lambda: False, 3)  # three seconds of the stopwatch running
         elif key.startswith("@press "):
-            click(self.board.named(self.context[key.split()[1]]))
+            self.driver.press_card(self.board.named(self.context[key.split()[1]]), "Return")
         elif key.startswith("@"):
             target = self.target(key[1:])
             if self.board.focused() == target:
@@ -91,13 +82,14 @@ class Player:
         if not pair:
             return False
         first, second = pair
+        names = (name_of(first), name_of(second))
         # A press while the last pair still flies off is ignored: press again.
         for _ in range(6):
             if by_keys:
                 self.go(first)
                 self.driver.press("space")
             else:
-                click(first)
+                self.driver.press_card(first, "space")
             if wait(lambda: description_of(first) == CHOSEN, 1):
                 break
         if by_keys:
@@ -107,9 +99,9 @@ class Player:
         elif by_keys:
             self.driver.press("Return")
         else:
-            click(second)
+            self.driver.press_card(second, "Return")
         # Presses are ignored while the pair flies off.
-        flown_off((first, second))
+        flown_off(lambda: self.board.tops(names))
         if by_keys:
             wait(lambda: self.board.focused() is not None, 5)
         return True
@@ -123,8 +115,8 @@ class Player:
 
     def whole_game(self, plan_pairs, attempts=8, by_keys=3):
         """Deals until the planner can clear the board, then takes every pair: the last
-        few with the keys, the others by the cards' press actions, which take less time
-        than a walk with Tab; Orca must say each."""
+        few with Tab and the keys, the others each card pressed as the driver can without
+        a walk with Tab, which takes long; Orca must say each."""
         for _ in range(attempts):
             pairs = plan_pairs(self.board)
             if pairs:
