@@ -44,6 +44,7 @@ class Player:
                 if blocked or not self.take(self.takeable_pair(), by_keys=False):
                     break
             self.context["blocked"] = name_of(blocked[0]) if blocked else "(no card in sight is blocked)"
+            self.until_presses_count()
         return self.board.named(self.context[name])
 
     def play(self, scene, steps):
@@ -105,6 +106,17 @@ class Player:
         if by_keys:
             wait(lambda: self.board.focused() is not None, 5)
         return True
+
+    def until_presses_count(self):
+        """Chooses a card and gives it back, pressing again while a pair still flies off
+        and the game ignores presses: after this, a press is answered."""
+        card = next(c for c in self.board.in_sight() if description_of(c) == TAKEABLE)
+        for _ in range(10):
+            self.driver.press_card(card, "space")
+            if wait(lambda: description_of(card) == CHOSEN, 1):
+                break
+        self.driver.press("Escape")
+        wait(lambda: description_of(card) == TAKEABLE, 2)
 
     def go(self, target):
         """Tabs to the target and waits for Orca to have named it."""
