@@ -17,6 +17,9 @@ from steps import press
 SEED = 1
 HERE = Path(__file__).parent
 
+# Firefox as a fresh profile would not start: no first-run pages, and no
+# service worker, whose update reloads the page at the menu and sets Orca
+# reading it all anew.
 FIREFOX_PREFS = """user_pref("browser.shell.checkDefaultBrowser", false);
 user_pref("browser.startup.homepage_override.mstone", "ignore");
 user_pref("browser.aboutwelcome.enabled", false);
@@ -32,6 +35,7 @@ user_pref("browser.startup.firstrunSkipsHomepage", true);
 user_pref("trailhead.firstrun.didSeeAboutWelcome", true);
 user_pref("browser.newtabpage.enabled", false);
 user_pref("browser.translations.automaticallyPopup", false);
+user_pref("dom.serviceWorkers.enabled", false);
 """
 
 
