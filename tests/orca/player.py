@@ -41,7 +41,7 @@ class Player:
             # None is in sight on a full board: one shows once pairs have gone.
             for _ in range(24):
                 blocked = [c for c in self.board.in_sight() if BLOCKED in description_of(c)]
-                if blocked or not self.take(self.takeable_pair(), by_keys=False):
+                if blocked or not self.take(self.takeable_pair(from_top=True), by_keys=False):
                     break
             self.context["blocked"] = name_of(blocked[0]) if blocked else "(no card in sight is blocked)"
             self.until_presses_count()
@@ -70,9 +70,12 @@ class Player:
         other = next(c for c in takeable if answer(c) != answer(first))
         return {"first": first, "second": second, "other": other, "blocked": "", "left": 62}
 
-    def takeable_pair(self):
+    def takeable_pair(self, from_top=False):
+        """Two cards in sight with one answer; from_top takes the last the tree lists first,
+        which on the desktop are the upper tiers', whose going shows the cards below."""
         by_answer = {}
-        for card in self.board.in_sight():
+        cards = self.board.in_sight()
+        for card in reversed(cards) if from_top else cards:
             if description_of(card) == TAKEABLE:
                 by_answer.setdefault(answer(name_of(card)), []).append(card)
         return next((cards[:2] for cards in by_answer.values() if len(cards) >= 2), None)
