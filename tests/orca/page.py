@@ -17,9 +17,7 @@ from steps import press
 SEED = 1
 HERE = Path(__file__).parent
 
-# Firefox as a fresh profile would not start: no first-run pages, and no
-# service worker, whose update reloads the page at the menu and sets Orca
-# reading it all anew.
+# Firefox as a fresh profile would not start: no first-run pages.
 FIREFOX_PREFS = """user_pref("browser.shell.checkDefaultBrowser", false);
 user_pref("browser.startup.homepage_override.mstone", "ignore");
 user_pref("browser.aboutwelcome.enabled", false);
@@ -35,13 +33,20 @@ user_pref("browser.startup.firstrunSkipsHomepage", true);
 user_pref("trailhead.firstrun.didSeeAboutWelcome", true);
 user_pref("browser.newtabpage.enabled", false);
 user_pref("browser.translations.automaticallyPopup", false);
-user_pref("dom.serviceWorkers.enabled", false);
 """
 
 
 class Quiet(SimpleHTTPRequestHandler):
+    """Serves the site, but for its service worker: an update it finds reloads the page
+    at the menu, and Orca, set reading the page anew, goes silent."""
     extensions_map = {**SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
                       ".js": "text/javascript", ".webmanifest": "application/manifest+json"}
+
+    def do_GET(self):
+        if self.path.split("?")[0].endswith("/sw.js"):
+            self.send_error(404)
+        else:
+            super().do_GET()
 
     def log_message(self, *args):
         pass
