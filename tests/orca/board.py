@@ -89,6 +89,30 @@ def showing_frame(app, name, seconds=10):
     return frame()
 
 
+def top_of(accessible):
+    try:
+        box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return box.y
+    except Exception:  # gone from the tree, as a card that has left the page
+        return None
+
+
+def flown_off(places, still=0.5, seconds=10):
+    """Waits until the cards whose tops `places` gives have stopped moving: the pair's
+    flight is over and the game takes presses again. Whether they did within the time."""
+    deadline = time.monotonic() + seconds
+    last, since = None, time.monotonic()
+    while time.monotonic() < deadline:
+        pump()
+        tops = places()
+        if tops != last:
+            last, since = tops, time.monotonic()
+        elif time.monotonic() - since >= still:
+            return True
+        time.sleep(0.05)
+    return False
+
+
 class Board:
     """The cards and buttons of one window, found on the bus."""
 
@@ -103,9 +127,20 @@ class Board:
         self.cards = [b for b, name in buttons if CARD.match(name)]
         self.buttons = {name: b for b, name in buttons if not CARD.match(name)}
 
+    def tops(self, names):
+        """Where the cards of these names are, read anew: the page replaces a card's
+        accessible object as it flies, and drops it once it has left the window."""
+        return [top_of(self.named(name)) for name in names]
+
     def named(self, name):
-        self.refresh()
-        return next((c for c in self.cards if name_of(c) == name), None)
+        """The card of that name: as last read, or after reading the tree again."""
+        for fresh in (False, True):
+            if fresh:
+                self.refresh()
+            card = next((c for c in self.cards if name_of(c) == name), None)
+            if card is not None and has(card, pyatspi.STATE_SHOWING):
+                return card
+        return card
 
     def in_sight(self):
         self.refresh()

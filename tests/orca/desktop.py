@@ -26,6 +26,12 @@ class Desktop:
     def press(self, key):
         press(self.session.env, key)
 
+    def press_card(self, card, key):
+        """The card's own press action, as the left button presses it."""
+        action = card.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        action.doAction(names.index("Press"))
+
     def game_window(self):
         return showing_frame(self.app, "ぱむろこゲーム")
 

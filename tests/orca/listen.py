@@ -40,7 +40,8 @@ def main():
             raise Failed(f"the {front_end} did not appear on the accessibility bus")
         if not speech.wait(mark, lambda words: any("ぱむろこ" in w for w in words), 60):
             raise Failed(f"Orca did not name the menu window; it said {speech.since(mark)}")
-        speech.settle(mark)
+        # A browser goes on about the page it loaded for a while.
+        speech.settle(mark, 20, quiet=3)
         judge = Judge(speech, session.env, front_end)
         player = Player(driver, judge)
         for scene, steps in tables.SCENES:

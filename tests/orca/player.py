@@ -4,19 +4,13 @@ whole game to its end."""
 
 from dataclasses import replace
 
-import pyatspi
-
 import tables
-from board import Board, answer, description_of, has, name_of, wait
+from session import Failed
+from board import Board, answer, description_of, flown_off, name_of, wait
 
 TAKEABLE = "えらべます"
+CHOSEN = "えらんでいます"
 BLOCKED = "りょうがわ"
-
-
-def click(card):
-    """The card's own action, which presses it as the mouse does."""
-    if card is not None:
-        card.queryAction().doAction(0)
 
 
 class Player:
@@ -30,7 +24,7 @@ class Player:
         if key == "@listen":
             wait(lambda: False, 3)  # three seconds of the stopwatch running
         elif key.startswith("@press "):
-            click(self.board.named(self.context[key.split()[1]]))
+            self.driver.press_card(self.board.named(self.context[key.split()[1]]), "Return")
         elif key.startswith("@"):
             target = self.target(key[1:])
             if self.board.focused() == target:
@@ -45,11 +39,12 @@ class Player:
             return self.board.buttons[name]
         if name == "blocked":
             # None is in sight on a full board: one shows once pairs have gone.
-            for _ in range(8):
+            for _ in range(24):
                 blocked = [c for c in self.board.in_sight() if BLOCKED in description_of(c)]
-                if blocked or not self.take(self.takeable_pair()):
+                if blocked or not self.take(self.takeable_pair(from_top=True), by_keys=False):
                     break
             self.context["blocked"] = name_of(blocked[0]) if blocked else "(no card in sight is blocked)"
+            self.until_presses_count()
         return self.board.named(self.context[name])
 
     def play(self, scene, steps):
@@ -60,7 +55,9 @@ class Player:
 
     def enter_game(self):
         self.board = Board(self.driver.game_window(), self.driver.press)
-        wait(lambda: len(self.board.in_sight()) > 0, 10)
+        if not wait(lambda: self.takeable_pair() is not None, 15):
+            seen = [(name_of(c), description_of(c)) for c in self.board.in_sight()]
+            raise Failed(f"no pair that can be taken among the cards in sight: {seen}")
         self.context.update(self.choose_cards())
 
     def choose_cards(self):
@@ -73,9 +70,12 @@ class Player:
         other = next(c for c in takeable if answer(c) != answer(first))
         return {"first": first, "second": second, "other": other, "blocked": "", "left": 62}
 
-    def takeable_pair(self):
+    def takeable_pair(self, from_top=False):
+        """Two cards in sight with one answer; from_top takes the last the tree lists first,
+        which on the desktop are the upper tiers', whose going shows the cards below."""
         by_answer = {}
-        for card in self.board.in_sight():
+        cards = self.board.in_sight()
+        for card in reversed(cards) if from_top else cards:
             if description_of(card) == TAKEABLE:
                 by_answer.setdefault(answer(name_of(card)), []).append(card)
         return next((cards[:2] for cards in by_answer.values() if len(cards) >= 2), None)
@@ -86,12 +86,16 @@ class Player:
         if not pair:
             return False
         first, second = pair
-        if by_keys:
-            self.go(first)
-            self.driver.press("space")
-        else:
-            click(first)
-        wait(lambda: description_of(first) != TAKEABLE, 2)
+        names = (name_of(first), name_of(second))
+        # A press while the last pair still flies off is ignored: press again.
+        for _ in range(6):
+            if by_keys:
+                self.go(first)
+                self.driver.press("space")
+            else:
+                self.driver.press_card(first, "space")
+            if wait(lambda: description_of(first) == CHOSEN, 1):
+                break
         if by_keys:
             self.go(second)
         if step:
@@ -99,11 +103,23 @@ class Player:
         elif by_keys:
             self.driver.press("Return")
         else:
-            click(second)
+            self.driver.press_card(second, "Return")
         # Presses are ignored while the pair flies off.
-        wait(lambda: not has(first, pyatspi.STATE_SHOWING) and not has(second, pyatspi.STATE_SHOWING), 10)
-        wait(lambda: self.board.focused() is not None, 5)
+        flown_off(lambda: self.board.tops(names))
+        if by_keys:
+            wait(lambda: self.board.focused() is not None, 5)
         return True
+
+    def until_presses_count(self):
+        """Chooses a card and gives it back, pressing again while a pair still flies off
+        and the game ignores presses: after this, a press is answered."""
+        card = next(c for c in self.board.in_sight() if description_of(c) == TAKEABLE)
+        for _ in range(10):
+            self.driver.press_card(card, "space")
+            if wait(lambda: description_of(card) == CHOSEN, 1):
+                break
+        self.driver.press("Escape")
+        wait(lambda: description_of(card) == TAKEABLE, 2)
 
     def go(self, target):
         """Tabs to the target and waits for Orca to have named it."""
@@ -114,8 +130,8 @@ class Player:
 
     def whole_game(self, plan_pairs, attempts=8, by_keys=3):
         """Deals until the planner can clear the board, then takes every pair: the last
-        few with the keys, the others by the cards' press actions, which take less time
-        than a walk with Tab; Orca must say each."""
+        few with Tab and the keys, the others each card pressed as the driver can without
+        a walk with Tab, which takes long; Orca must say each."""
         for _ in range(attempts):
             pairs = plan_pairs(self.board)
             if pairs:

@@ -14,6 +14,10 @@ front_end=${1:?usage: tests/orca/run.sh desktop|chromium|firefox PROGRAM-OR-SITE
 target=$(realpath "${2:?the program or the site}")
 planner=$(realpath "${3:?the planner, orca_clearing_order}")
 here=$(cd "$(dirname "$0")" && pwd)
+for path in "$target" "$planner"; do
+  # The run's own /tmp hides the machine's.
+  [[ "$path" != /tmp/* ]] || { echo "run.sh: $path is under /tmp, which the run cannot see" >&2; exit 2; }
+done
 logs=$(realpath -m "${ORCA_LOGS:-$here/../../build/orca}/$front_end")
 rm -rf "$logs" && mkdir -p "$logs"
 as_root=()

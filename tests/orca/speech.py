@@ -12,7 +12,7 @@ CONTINUED = "\n" + " " * 18
 
 # Orca's debug lines come in bursts; this long without a new utterance, it has
 # said all it will say about a key.
-QUIET = 0.6
+QUIET = 0.5
 
 
 class Speech:
@@ -42,7 +42,8 @@ class Speech:
         for record in RECORD.split(complete)[1:]:
             said = UTTERANCE.match(record.replace(CONTINUED, "\n"))
             if said:
-                self.heard.append((now, said.group(1).strip()))
+                # Orca ends what it presents with a full stop of its own.
+                self.heard.append((now, said.group(1).strip().removesuffix(".")))
 
     def mark(self):
         """A point from which to listen: everything said so far is before it."""
@@ -83,14 +84,14 @@ class Speech:
                 return
             time.sleep(0.05)
 
-    def settle(self, mark, seconds=10):
+    def settle(self, mark, seconds=10, quiet=QUIET):
         """Listens until Orca has been quiet for a while, at most the given time."""
         deadline = time.monotonic() + seconds
         started = time.monotonic()
         while time.monotonic() < deadline:
             self._read()
             last = self.heard[-1][0] if len(self.heard) > mark else started
-            if time.monotonic() - last >= QUIET:
+            if time.monotonic() - last >= quiet:
                 break
             time.sleep(0.05)
         return self.since(mark)

@@ -24,7 +24,8 @@ MENU = [
 INSTRUCTIONS = [
     Step("Return", said=("あそびかた", "(1)", "1まいめ", "せいこう"), absent=("１", "（１）"), awaits="both",
          why="the instructions are read as the window opens, with digits a speech engine reads"),
-    Step("Return", said=("ぱむろこ",), absent=("ぱむろこゲーム",), why="わかりました: back at the menu, named"),
+    Step("Return", said=("ぱむろこ",), absent=("ぱむろこゲーム",), awaits="page",
+         why="わかりました: back at the menu, named"),
 ]
 
 OPEN_GAME = [
