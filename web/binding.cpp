@@ -189,6 +189,8 @@ EMSCRIPTEN_KEEPALIVE void pamuroko_rehearse() {
   for (const Event event : {Event::none, Event::mnugameClick, Event::pictokeiPaint, Event::timer3Tick})
     run(scratch, static_cast<int>(event), 0, 0);
   run(scratch, static_cast<int>(Event::lbl5MouseDown), 0, 1);
+  // The state the browser tests read, which no game calls for.
+  scratch.json = pamuroko::web::stateJson(scratch.app);
 }
 
 // A blank clock image of the given device size, drawn at the given device

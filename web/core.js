@@ -1,20 +1,44 @@
 // The compiled core behind the page: forwards an event and returns what it
 // changed of the scene, which it also keeps whole, as the core told it.
 import createCore from './pamuroko_core.js';
-import { WindowId, readRecords } from './interface.js';
+import { Event, WindowId, readRecords } from './interface.js';
 
 export { Event, cardCount, slots, menu } from './interface.js';
+
+// A core whose start-up failed is replaced by a fresh one, a couple of
+// times at most: WPE WebKit 2.38's JavaScriptCore sometimes traps ("Out of
+// bounds memory access") in a core's first calls, while it compiles their
+// code for its faster tier, and the memory of a core that trapped cannot be
+// trusted. Its later calls run the code compiled by then.
+const startAttempts = 3;
 
 // The page gives the core its clock and its random draws through sources,
 // whose members may be swapped while the core runs.
 export async function loadCore(sources) {
+  for (let attempt = 1; ; ++attempt) {
+    try {
+      return await startCore(sources);
+    } catch (error) {
+      if (attempt === startAttempts) throw error;
+    }
+  }
+}
+
+// A core started: the first event has told the whole scene, and the
+// rehearsal has run the code of a game, so that the engine compiles it now,
+// where a fault can still be recovered, rather than at the child's first
+// "ゲーム".
+async function startCore(sources) {
   const module = await createCore({
     localSeconds: () => sources.localSeconds(),
     reseed: (seconds) => sources.reseed(seconds),
     random: () => sources.random(),
   });
   module._pamuroko_start();
-  return new Core(module);
+  const core = new Core(module);
+  core.run(Event.none);
+  core.rehearse();
+  return core;
 }
 
 // The scene as the core has told it: three windows of elements in

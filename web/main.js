@@ -11,7 +11,8 @@ import { keepUpdated } from './update.js';
 const root = document.getElementById('app');
 const sources = pageSources();
 const loading = loadCore(sources);
-// A core the browser cannot load or compile is said in the page (index.html).
+// A core the browser cannot load, compile or start is said in the page
+// (index.html).
 loading.catch(() => window.pamurokoRefuse());
 // Every face a window draws in is there before any window can show.
 const faces = ['bold 1em "Pamuroko Gothic"', 'bold 1em "Pamuroko Mincho"']
@@ -34,7 +35,5 @@ for (const event of waiting) shell.forward(event);
 document.documentElement.dataset.ready = 'true';
 const whenIdle = window.requestIdleCallback ?? setTimeout;
 whenIdle(() => shell.prepareGame());
-// Not before the menu's own face has come and been drawn.
-document.fonts.ready.then(() => whenIdle(() => core.rehearse()));
 
 keepUpdated(shell);

@@ -68,7 +68,7 @@ export function install(shell, sources) {
     running(name) {
       return shell.timers.isRunning(name);
     },
-    // The core's rehearsal, which the page runs once while it is idle.
+    // The core's rehearsal, which the page runs once as the core starts.
     rehearse() {
       shell.core.rehearse();
     },

@@ -39,10 +39,6 @@ export const limits = {
     touch: 'WPEWebDriver delivers a tap as a mouse press',
     consoleErrors: 'classic WebDriver reads no console',
     accessibilityTree: 'WPEWebDriver answers no computed role or label',
-    // Not the driver's: in about one load in 70, WPE 2.38's JavaScriptCore
-    // throws "Out of bounds memory access" from one of the core's first
-    // calls, its start (the page then never becomes ready) or a later one.
-    coreStart: 'a page whose core failed as it started is loaded once more',
     firstVisit: 'WPEWebDriver\'s browser runs an ephemeral session, which keeps no HTTP cache, '
       + 'and this WPE has no view of its own on a lasting profile',
   },

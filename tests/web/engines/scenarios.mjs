@@ -35,28 +35,11 @@ async function press(page, selector, options) {
   await page.click(at.x, at.y, options);
 }
 
-const isReady = (page) => page.evaluate(() => document.documentElement.dataset.ready === 'true');
-const ready = (page) => poll('the page to be ready', () => isReady(page));
+const ready = (page) => poll('the page to be ready', () => page.evaluate(() => document.documentElement.dataset.ready === 'true'));
 
 export function engineScenarios(name) {
   const shared = {};
   const cannot = limits[name];
-  // A page whose core failed as it started, as WPE's sometimes does (see
-  // its limits), is loaded once more.
-  const coreAnswers = (page) => page.evaluate(() => {
-    try {
-      window.__pamuroko?.state();
-      return true;
-    } catch {
-      return false;
-    }
-  });
-  const readyOrReloaded = async (page) => {
-    if (cannot.coreStart && !(await poll('the page to be ready', () => isReady(page), 5000).catch(() => false)
-      && await coreAnswers(page)))
-      await page.reload();
-    await ready(page);
-  };
   before(async () => {
     shared.engine = await launchEngine(name);
     shared.site = await serve(testSite);
@@ -70,7 +53,7 @@ export function engineScenarios(name) {
   async function openGame(viewport, seed = 7) {
     const page = await shared.engine.open(viewport);
     await page.goto(shared.site.url);
-    await readyOrReloaded(page);
+    await ready(page);
     await page.evaluate((seed) => {
       window.__pamuroko.setClock(36000);
       window.__pamuroko.seedRandom(seed);
@@ -227,14 +210,14 @@ export function engineScenarios(name) {
     const page = await shared.engine.open();
     try {
       await page.goto(site.url);
-      await readyOrReloaded(page);
+      await ready(page);
       await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
       await page.reload();
-      await readyOrReloaded(page);
+      await ready(page);
       assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
       site.setOnline(false);
       await page.reload();
-      await readyOrReloaded(page);
+      await ready(page);
       await press(page, '#mnugame');
       assert.equal(await page.evaluate(() => document.querySelectorAll('.card:not([hidden])').length), 64);
       await press(page, '#lblmoto');
@@ -309,7 +292,7 @@ export function engineScenarios(name) {
     for (const size of cannot.viewport ? [{}] : viewports) {
       const page = await shared.engine.open(size);
       await page.goto(shared.site.url);
-      await readyOrReloaded(page);
+      await ready(page);
       // The markup's own layout is the menu's without the styles the scripts gave it.
       const seen = await page.evaluate(() => {
         const parts = [...document.querySelectorAll('#main, #main .title-bar, #main .menu-bar, #main .menu-bar button, #main .client')];
