@@ -41,6 +41,8 @@ export const limits = {
     accessibilityTree: 'WPEWebDriver answers no computed role or label',
     firstVisit: 'WPEWebDriver\'s browser runs an ephemeral session, which keeps no HTTP cache, '
       + 'and this WPE has no view of its own on a lasting profile',
+    alwaysAnswer: 'WPE 2.38\'s web process now and then stops answering its driver, about one load in a hundred '
+      + 'or two: a scenario left without an answer is played once more on a fresh browser',
   },
 };
 
@@ -263,14 +265,24 @@ class WebDriverPage {
 
   async close() {
     await this.driver.quit();
-    this.service.kill();
+    this.end();
+  }
+
+  // The driver and the browser it started, whatever state they are in.
+  end() {
+    if (this.ended) return;
+    this.ended = true;
+    try {
+      process.kill(-this.service.pid, 'SIGKILL');
+    } catch { /* already gone */ }
   }
 }
 
 // A WebDriver service on a free port and one session of it.
 async function webDriverSession(binary, env, capabilities) {
   const port = await freePort();
-  const service = spawn(binary, [`--port=${port}`], { env, stdio: 'ignore' });
+  // A process group of its own, so that the browser ends with its driver.
+  const service = spawn(binary, [`--port=${port}`], { env, stdio: 'ignore', detached: true });
   const url = `http://127.0.0.1:${port}`;
   for (let tries = 0; ; ++tries) {
     try {
@@ -346,14 +358,19 @@ class WpeEngine {
     return page;
   }
 
-  // A page that a failed scenario left open ends with the engine, so that
-  // its driver does not keep the run going.
-  async close() {
+  // Ends every page still open: one a failed scenario left, or one whose
+  // browser stopped answering, so that its driver does not keep the run going.
+  async endPages() {
     for (const page of this.pages) {
-      if (page.service.killed) continue;
-      await Promise.race([page.driver.quit().catch(() => {}), new Promise((resolve) => setTimeout(resolve, 5000))]);
-      page.service.kill();
+      if (!page.ended)
+        await Promise.race([page.driver.quit().catch(() => {}), new Promise((resolve) => setTimeout(resolve, 5000))]);
+      page.end();
     }
+    this.pages.clear();
+  }
+
+  async close() {
+    await this.endPages();
     rmSync(this.folder, { recursive: true, force: true });
   }
 }

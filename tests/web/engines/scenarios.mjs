@@ -12,10 +12,22 @@ import { inkShare } from './ink.mjs';
 // A scenario whose engine stops answering fails in its own time instead of
 // holding the whole run: its engine's pages end with the file.
 const scenarioTime = 240000;
-const test = (name, ...rest) => {
-  const fn = rest.pop();
-  return nodeTest(name, { timeout: scenarioTime, ...rest[0] }, fn);
-};
+// Where an engine may leave a scenario without an answer, this long.
+const answerTime = 90000;
+
+class NoAnswer extends Error {}
+
+async function answered(promise, ms) {
+  let timer;
+  const silence = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new NoAnswer(`the browser gave no answer in ${ms / 1000} s`)), ms);
+  });
+  try {
+    return await Promise.race([promise, silence]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
 
 const poll = async (what, check, timeout = 15000) => {
   const end = Date.now() + timeout;
@@ -40,6 +52,22 @@ const ready = (page) => poll('the page to be ready', () => page.evaluate(() => d
 export function engineScenarios(name) {
   const shared = {};
   const cannot = limits[name];
+  // A scenario that an engine which may stop answering (see its limits) left
+  // without an answer is played once more on a fresh browser.
+  const test = (title, ...rest) => {
+    const fn = rest.pop();
+    const play = !cannot.alwaysAnswer ? fn : async (context) => {
+      try {
+        return await answered(fn(context), answerTime);
+      } catch (error) {
+        if (!(error instanceof NoAnswer)) throw error;
+        context.diagnostic(`${error.message}: played again`);
+        await shared.engine.endPages();
+        return fn(context);
+      }
+    };
+    return nodeTest(title, { timeout: scenarioTime, ...rest[0] }, play);
+  };
   before(async () => {
     shared.engine = await launchEngine(name);
     shared.site = await serve(testSite);
