@@ -5,8 +5,8 @@
 # the game played over the accessibility bus; the whole suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer; scripts/web.sh on a taken
 # port; the web page's tests; and the game played under the screen reader
-# Orca on the desktop and on the page in Chromium and Firefox ESR, judged on
-# what Orca says.
+# Orca on the desktop and on the page in Chromium and Firefox ESR, the three
+# at once, judged on what Orca says.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,7 +30,4 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sani
 
 scripts/test-web.sh
 
-planner=build/ci/tests/orca/orca_clearing_order  # the pairs of a whole game
-tests/orca/run.sh desktop build/ci/app/pamuroko "$planner"
-tests/orca/run.sh chromium build/web/site-test "$planner"
-tests/orca/run.sh firefox build/web/site-test "$planner"
+tests/orca/run-all.sh build/ci/app/pamuroko build/web/site-test build/ci/tests/orca/orca_clearing_order

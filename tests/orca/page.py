@@ -124,8 +124,11 @@ class Page:
         return self._document
 
     def plan(self, board):
+        # Off the player's desktop and bus: a browser window of its own there would take the
+        # focus from the page, and Orca, back on a card, would read the page in browse mode.
+        unseen = {k: v for k, v in self.session.env.items() if k not in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")}
         deal = subprocess.run(["node", str(HERE / "page_deal.mjs"), self.site, str(SEED)], capture_output=True,
-                              text=True, timeout=120, env=self.session.env)
+                              text=True, timeout=120, env=dict(unseen, NO_AT_BRIDGE="1"))
         found = subprocess.run([self.planner], input=deal.stdout, capture_output=True, text=True, timeout=60)
         if deal.returncode != 0 or found.returncode != 0:
             return None

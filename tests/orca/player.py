@@ -38,14 +38,24 @@ class Player:
         if name in self.board.buttons:
             return self.board.buttons[name]
         if name == "blocked":
-            # None is in sight on a full board: one shows once pairs have gone.
-            for _ in range(24):
-                blocked = [c for c in self.board.in_sight() if BLOCKED in description_of(c)]
-                if blocked or not self.take(self.takeable_pair(from_top=True), by_keys=False):
-                    break
-            self.context["blocked"] = name_of(blocked[0]) if blocked else "(no card in sight is blocked)"
+            self.context["blocked"] = self.bring_blocked_to_light()
             self.until_presses_count()
         return self.board.named(self.context[name])
+
+    def bring_blocked_to_light(self, deals=5):
+        """The name of a card in sight that is blocked on both sides. None is on a full
+        board: one shows once pairs have gone, on most deals; on another, a new deal."""
+        for deal in range(deals):
+            if deal:
+                self.play("a new deal", tables.BACK_TO_MENU + tables.OPEN_GAME)
+            for _ in range(24):
+                blocked = [c for c in self.board.in_sight() if BLOCKED in description_of(c)]
+                if blocked:
+                    return name_of(blocked[0])
+                if not self.take(self.takeable_pair(from_top=True), by_keys=False):
+                    break
+            print(f"        (no card came to light blocked on both sides on deal {deal + 1})")
+        return "(no card in sight is blocked)"
 
     def play(self, scene, steps):
         for step in steps:
