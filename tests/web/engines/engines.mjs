@@ -21,6 +21,17 @@ const asRoot = process.getuid?.() === 0;
 
 // What a driver cannot make its engine do; a scenario that needs it is
 // skipped there, with the reason, or made another way where one is said.
+// Asks `check` every 20 ms until it answers, for `timeout` ms at most.
+export const poll = async (what, check, timeout = 15000) => {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`waited ${timeout} ms for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+};
+
 export const limits = {
   chromium: {},
   firefox: {

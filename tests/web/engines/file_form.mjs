@@ -10,22 +10,12 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { promisify } from 'node:util';
 import { visiblePoint } from '../board.mjs';
-import { launchEngine, limits } from './engines.mjs';
+import { launchEngine, limits, poll } from './engines.mjs';
 
 const build = new URL('../../../build/web/', import.meta.url).pathname;
 export const singleFile = process.env.PAMUROKO_SINGLE_FILE ?? join(build, 'pamuroko.html');
 const servedIndex = join(process.env.PAMUROKO_SITE ?? join(build, 'site'), 'index.html');
 const clearingLine = join(build, 'tests/support/clearing_line.js');
-
-const poll = async (what, check, timeout = 15000) => {
-  const end = Date.now() + timeout;
-  for (;;) {
-    const value = await check();
-    if (value) return value;
-    if (Date.now() > end) throw new Error(`waited ${timeout} ms for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 20));
-  }
-};
 
 async function press(page, selector) {
   const at = await poll(`${selector} to show`, () => visiblePoint(page, selector));

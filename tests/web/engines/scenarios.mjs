@@ -6,7 +6,7 @@ import { test as nodeTest, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { serve, hooks, testSite, servedSite } from '../harness.mjs';
 import { takeablePair, visiblePoint, tickUntilStopped } from '../board.mjs';
-import { launchEngine, limits } from './engines.mjs';
+import { launchEngine, limits, poll } from './engines.mjs';
 import { inkShare } from './ink.mjs';
 
 // A scenario whose engine stops answering fails in its own time instead of
@@ -28,16 +28,6 @@ async function answered(promise, ms) {
     clearTimeout(timer);
   }
 }
-
-const poll = async (what, check, timeout = 15000) => {
-  const end = Date.now() + timeout;
-  for (;;) {
-    const value = await check();
-    if (value) return value;
-    if (Date.now() > end) throw new Error(`waited ${timeout} ms for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 20));
-  }
-};
 
 const shownWindows = (page) => page.evaluate(
   () => [...document.querySelectorAll('section.window')].filter((s) => !s.hidden).map((s) => s.id));
