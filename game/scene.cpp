@@ -266,15 +266,7 @@ void sceneFrames(Scene& scene) {
 Text spokenProblem(const Text& caption) {
   const std::optional<Problem> problem = problemOf(caption);
   if (!problem) return caption;
-  const auto number = [](int n) {
-    Text digits;
-    do {
-      digits.insert(digits.begin(), static_cast<char16_t>(u'0' + n % 10));
-      n /= 10;
-    } while (n > 0);
-    return digits;
-  };
-  return number(problem->dividend) + words::divides + number(problem->divisor);
+  return spokenNumber(problem->dividend) + words::divides + spokenNumber(problem->divisor);
 }
 
 Text spokenStatus(CardStatus status) {

@@ -23,15 +23,6 @@ const Text minutesAfterF = u"ふん";  // after 2, 5, 7 and 9
 const Text seconds = u"びょう";
 }  // namespace words
 
-Text number(int n) {
-  Text digits;
-  do {
-    digits.insert(digits.begin(), static_cast<char16_t>(u'0' + n % 10));
-    n /= 10;
-  } while (n > 0);
-  return digits;
-}
-
 std::optional<int> twoDigits(char16_t tens, char16_t units) {
   if (tens < u'0' || tens > u'9' || units < u'0' || units > u'9') return std::nullopt;
   return (tens - u'0') * 10 + (units - u'0');
@@ -40,12 +31,21 @@ std::optional<int> twoDigits(char16_t tens, char16_t units) {
 Text spokenMinutes(int minutes) {
   const int last = minutes % 10;
   const bool f = last == 2 || last == 5 || last == 7 || last == 9;
-  return number(minutes) + (f ? words::minutesAfterF : words::minutesAfterP);
+  return spokenNumber(minutes) + (f ? words::minutesAfterF : words::minutesAfterP);
 }
 
 Text cardName(const Form1State& s, int card) { return spokenProblem(s.card(card).caption); }
 
 }  // namespace
+
+Text spokenNumber(int n) {
+  Text digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char16_t>(u'0' + n % 10));
+    n /= 10;
+  } while (n > 0);
+  return digits;
+}
 
 Text spokenTime(const Text& shown) {
   int minutes = 0;
@@ -58,9 +58,9 @@ Text spokenTime(const Text& shown) {
       seconds = *s;
     }
   }
-  if (minutes == 0) return number(seconds) + words::seconds;
+  if (minutes == 0) return spokenNumber(seconds) + words::seconds;
   if (seconds == 0) return spokenMinutes(minutes);
-  return spokenMinutes(minutes) + u' ' + number(seconds) + words::seconds;
+  return spokenMinutes(minutes) + u' ' + spokenNumber(seconds) + words::seconds;
 }
 
 Text readableDigits(Text text) {
@@ -86,7 +86,7 @@ std::optional<Text> spokenAfterPress(const Form1State& before, const Form1State&
     const Text pair =
         words::paired + cardName(after, after.ichimaime) + words::pairJoin + cardName(after, after.nimaime);
     if (after.kesimaisuu == cardCount) return pair + words::finished + spokenTime(after.lbltime.caption);
-    return pair + words::left + number(cardCount - after.kesimaisuu) + words::cardsUnit;
+    return pair + words::left + spokenNumber(cardCount - after.kesimaisuu) + words::cardsUnit;
   }
   if (before.joutai == Joutai::waitingForFirst && after.joutai == Joutai::waitingForSecond)
     return cardName(after, after.ichimaime) + words::chosen;

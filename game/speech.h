@@ -16,6 +16,9 @@ struct Utterance {
   bool operator==(const Utterance&) const = default;
 };
 
+// A count that is not negative, in plain digits, which a speech engine reads.
+Text spokenNumber(int n);
+
 // A time the stopwatch shows, "mm:ss", as it is said: "3ぷん 21びょう",
 // "21びょう", "3ぷん"; "0びょう" for no time at all.
 Text spokenTime(const Text& shown);
