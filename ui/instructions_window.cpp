@@ -32,11 +32,12 @@ InstructionsWindow::InstructionsWindow(const TwipScale& scale, const WindowScene
   // The button keeps the toolkit's own look, not the window's dark red.
   command1_->setPalette(QPalette());
   announcer_ = new Announcer(this);
-  for (const auto& [qtKey, key] : {std::pair{Qt::Key_Return, Key::press}, std::pair{Qt::Key_Enter, Key::press},
-                                   std::pair{Qt::Key_Escape, Key::cancel}}) {
+  for (const auto& [qtKey, typed] : {std::pair{Qt::Key_Return, Key::press}, std::pair{Qt::Key_Enter, Key::press},
+                                     std::pair{Qt::Key_Escape, Key::cancel}}) {
     auto* shortcut = new QShortcut(QKeySequence(qtKey), this);
     // A key held down is typed once.
     shortcut->setAutoRepeat(false);
+    const Key key = typed;
     connect(shortcut, &QShortcut::activated, this, [this, key] { emit keyTyped(key); });
   }
   applyScale();
