@@ -32,11 +32,6 @@ int buttonNumber(Qt::MouseButton button) {
   }
 }
 
-bool takesPresses(const Element& element) {
-  return element.drawn && (element.kind == ElementKind::card || element.kind == ElementKind::label ||
-                           element.kind == ElementKind::button);
-}
-
 }  // namespace
 
 Board::Board(const ImageCanvas& clock, QWidget* parent) : QWidget(parent), clock_(clock) {
@@ -201,8 +196,8 @@ void Board::focusInEvent(QFocusEvent* event) {
 void Board::mousePressEvent(QMouseEvent* event) {
   const int element = elementAt(event->position().toPoint());
   emit pressed(element, buttonNumber(event->button()));
-  if (element >= 0 && elements_[at(element)].kind == ElementKind::button && event->button() == Qt::LeftButton)
-    pressedElement_ = element;
+  // What a click on the element does is the program's to say.
+  if (element >= 0 && event->button() == Qt::LeftButton) pressedElement_ = element;
 }
 
 void Board::mouseReleaseEvent(QMouseEvent* event) {
