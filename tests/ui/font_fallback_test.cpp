@@ -53,7 +53,7 @@ QImage textIn(const QString& family, int pixels, const QString& text) {
   QFont font(family);
   font.setPixelSize(pixels);
   font.setBold(false);
-  QImage image(pixels * text.size(), pixels * 2, QImage::Format_RGB32);
+  QImage image(pixels * static_cast<int>(text.size()), pixels * 2, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setFont(font);
