@@ -2,7 +2,7 @@
 // running stopwatch: one 120 x 120 widget that paints its face, a minute and
 // a second hand and the elapsed time's text with QPainter whenever the
 // second changes, as Qt's Analog Clock example paints its clock: in a space
-// of its own, scaled to the widget, on a timer of a second.
+// of its own, scaled to the widget, once a second.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPaintEvent>
@@ -20,10 +20,15 @@ class AnalogClock final : public QWidget {
     // The stopwatch's clock box, 1800 x 1800 twips at 15 a pixel.
     resize(120, 120);
     elapsed_.start();
-    timer_.setInterval(1000);
-    timer_.setTimerType(Qt::CoarseTimer);
-    connect(&timer_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-    timer_.start();
+    // Once a second, just after the second changes: the timer never fires
+    // early, so no paint shows a second gone by.
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      update();
+      armTimer();
+    });
+    armTimer();
   }
 
  protected:
@@ -68,6 +73,8 @@ class AnalogClock final : public QWidget {
   }
 
  private:
+  void armTimer() { timer_.start(static_cast<int>(1000 - elapsed_.elapsed() % 1000)); }
+
   QElapsedTimer elapsed_;
   QTimer timer_;
 };
