@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QStringList>
 #include <string_view>
+#include <utility>
 
 #include "faces.h"
 
@@ -18,13 +19,11 @@ QString familyOf(Face face) { return qString(familiesOf(face).wanted); }
 // The program's own cuts, bold made at build time: the IPA faces have no
 // bold, and Qt's own fakes less weight under a device pixel ratio.
 void addCarriedFaces() {
-  static const bool added = [] {
-    for (const char* file :
-         {":/fonts/pamuroko-gothic.ttf", ":/fonts/pamuroko-gothic-bold.ttf", ":/fonts/pamuroko-mincho-bold.ttf"})
-      QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-    return true;
-  }();
-  (void)added;
+  static bool added = false;
+  if (std::exchange(added, true)) return;
+  for (const char* file :
+       {":/fonts/pamuroko-gothic.ttf", ":/fonts/pamuroko-gothic-bold.ttf", ":/fonts/pamuroko-mincho-bold.ttf"})
+    QFontDatabase::addApplicationFont(QString::fromLatin1(file));
 }
 
 }  // namespace
