@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Measures the whole program on a private Xvfb server against two floors: a
-# bare Qt window with the same menu bar (start-up, peak memory), and a bare Qt
-# program with one empty 200 ms timer (the CPU the running stopwatch may cost).
+# Measures the whole program on a private Xvfb server against its floors: a
+# bare Qt window with the same menu bar (start-up, peak memory), the least Qt
+# program that shows a running analog clock (the CPU the running stopwatch
+# may cost), and beside it a bare Qt program with one empty 200 ms timer.
 # It measures start-up to the menu window mapped, peak memory, "ゲーム" to the
 # dealt cards on screen, and the CPU time of the program and of the X server
-# while the stopwatch runs. The three programs take turns, session by
+# while the stopwatch runs. The four programs take turns, session by
 # session, their order rotated every round.
 #
 #   BENCH_REPS         measured sessions of each program (default 11)
@@ -28,6 +29,7 @@ build=${BENCH_BUILD_DIR:-$root/build/bench}
 game=${BENCH_GAME:-$build/app/pamuroko}
 floor=$build/bench/pamuroko-floor
 timer=$build/bench/pamuroko-bare-timer
+clock=$build/bench/pamuroko-analog-clock
 probe=$build/bench/pamuroko-session-probe
 
 # What this script itself needs beyond the project's build tools.
@@ -49,7 +51,7 @@ fi
 # Always brought up to date: a stale program would be measured silently.
 [ -f "$build/CMakeCache.txt" ] ||
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAMUROKO_BUILD_BENCH=ON >/dev/null
-targets=(pamuroko-floor pamuroko-bare-timer pamuroko-session-probe)
+targets=(pamuroko-floor pamuroko-bare-timer pamuroko-analog-clock pamuroko-session-probe)
 [ -n "${BENCH_GAME:-}" ] || targets+=(pamuroko)
 cmake --build "$build" --target "${targets[@]}" >/dev/null
 
@@ -83,14 +85,15 @@ session() {  # program, watch the CPU (0/1)
       ;;
     floor) "$probe" --title "ぱむろこ" --cpu-seconds "$cpu" --settle-ms "$settle" --server-pid "$server" -- "$floor" ;;
     timer) "$probe" --title "ぱむろこ" --cpu-seconds "$cpu" --settle-ms "$settle" --server-pid "$server" -- "$timer" ;;
+    clock) "$probe" --title "ぱむろこ" --cpu-seconds "$cpu" --settle-ms "$settle" --server-pid "$server" -- "$clock" ;;
   esac
 }
 
 echo "Sessions: $reps of each program after one warm-up each, $cpu_reps of them watching the CPU for ${cpu_seconds} s."
-programs=(floor timer game)
+programs=(floor timer clock game)
 for rep in $(seq 0 "$reps"); do
   order=()
-  for i in 0 1 2; do order+=("${programs[$(((rep + i) % 3))]}"); done
+  for i in 0 1 2 3; do order+=("${programs[$(((rep + i) % 4))]}"); done
   for program in "${order[@]}"; do
     watch_cpu=0
     [ "$rep" -ge 1 ] && [ "$rep" -le "$cpu_reps" ] && watch_cpu=1
@@ -112,6 +115,14 @@ LC_ALL=C awk -v cpu_seconds="$cpu_seconds" '
     for (i = 2; i <= count; i++) for (j = i; j > 1 && list[j - 1] > list[j]; j--) { t = list[j]; list[j] = list[j - 1]; list[j - 1] = t }
     return count % 2 ? list[(count + 1) / 2] : (list[count / 2] + list[count / 2 + 1]) / 2
   }
+  function round_by_round(floor, name,   i, g, f, line) {
+    line = ""
+    for (i = 1; i <= rows["game"] && i <= rows[floor]; i++) {
+      g = value["game", i, "cpu_percent"]; f = value[floor, i, "cpu_percent"]
+      if (g != "" && g != "na" && f != "" && f != "na" && f > 0) line = line sprintf(" %.2f", g / f)
+    }
+    if (line != "") print "CPU game / " name ", round by round:" line
+  }
   function show(x, format) { return x == "na" ? "n/a" : sprintf(format, x) }
   function ratio(a, b) { return (a == "na" || b == "na" || b == 0) ? "n/a" : sprintf("%.3f", a / b) }
   # Widths count bytes here (LC_ALL=C); each kana takes three bytes and two columns.
@@ -129,24 +140,25 @@ LC_ALL=C awk -v cpu_seconds="$cpu_seconds" '
     gm = median("game", "peak_kib"); fm = median("floor", "peak_kib")
     gm = gm == "na" ? gm : gm / 1024; fm = fm == "na" ? fm : fm / 1024
     gc = median("game", "game_shown_ms"); gp = median("game", "game_mapped_ms")
-    gu = median("game", "cpu_percent"); tu = median("timer", "cpu_percent")
+    gu = median("game", "cpu_percent"); tu = median("timer", "cpu_percent"); cu = median("clock", "cpu_percent")
     gx = median("game", "server_cpu_percent"); tx = median("timer", "server_cpu_percent")
-    gw = median("game", "wakeups_per_s"); tw = median("timer", "wakeups_per_s")
+    cx = median("clock", "server_cpu_percent")
+    gw = median("game", "wakeups_per_s"); tw = median("timer", "wakeups_per_s"); cw = median("clock", "wakeups_per_s")
     printf "\n%-30s %10s %10s %8s   %-26s %s\n", "median", "game", "floor", "ratio", "target", "met"
     row("start-up to menu mapped, ms", gs, fs, "%.1f", "<= 1.15 x floor", (gs != "na" && fs != "na" && gs <= 1.15 * fs) ? "yes" : "NO")
     row("peak memory, MiB", gm, fm, "%.1f", sprintf("<= floor + 10 (%+.1f)", gm - fm), (gm != "na" && fm != "na" && gm <= fm + 10) ? "yes" : "NO")
     row("ゲーム to cards shown, ms", gc, "na", "%.1f", "<= 50", (gc != "na" && gc <= 50) ? "yes" : "NO")
     row("ゲーム to window mapped, ms", gp, "na", "%.1f", "", "")
-    printf "\n%-30s %10s %10s %8s   %-26s %s\n", sprintf("stopwatch running, %s s", cpu_seconds), "game", "bare timer", "ratio", "target", "met"
-    row("CPU, % of a core", gu, tu, "%.4f", "<= 1.6 x bare timer", gu == "na" || tu == "na" ? "not watched" : gu <= 1.6 * tu ? "yes" : "NO")
+    printf "\n%-30s %10s %10s %8s   %-26s %s\n", sprintf("stopwatch running, %s s", cpu_seconds), "game", "clock", "ratio", "target", "met"
+    row("CPU, % of a core", gu, cu, "%.4f", "< analog clock", gu == "na" || cu == "na" ? "not watched" : gu < cu ? "yes" : "NO")
+    row("X server CPU, same time, %", gx, cx, "%.4f", "", "")
+    row("wake-ups per second", gw, cw, "%.1f", "", "")
+    printf "\n%-30s %10s %10s %8s\n", "beside the bare timer", "game", "bare timer", "ratio"
+    row("CPU, % of a core", gu, tu, "%.4f", "", "")
     row("X server CPU, same time, %", gx, tx, "%.4f", "", "")
     row("wake-ups per second", gw, tw, "%.1f", "", "")
-    # The same ratio window by window: both programs ran in the same round.
-    line = ""
-    for (i = 1; i <= rows["game"] && i <= rows["timer"]; i++) {
-      g = value["game", i, "cpu_percent"]; t = value["timer", i, "cpu_percent"]
-      if (g != "" && g != "na" && t != "" && t != "na" && t > 0) line = line sprintf(" %.2f", g / t)
-    }
-    if (line != "") print "CPU game / bare timer, round by round:" line
+    # The same ratios window by window: the programs ran in the same round.
+    round_by_round("clock", "analog clock")
+    round_by_round("timer", "bare timer")
     exit missed
   }' "$work/sessions"

@@ -81,3 +81,27 @@ function(pamuroko_font_subset)
     COMMENT "Cutting ${name} (${arg_FAMILY}) from ${arg_SOURCE}"
     VERBATIM)
 endfunction()
+
+# pamuroko_window_faces(DIRECTORY <dir> FLAVOR <ttf|woff2> CHARACTERS <file> FILES <variable>)
+#
+# The faces every window's text is set in, made one way for both front ends:
+# the IPA P Gothic cut to the CHARACTERS, regular and emboldened, and the IPA
+# P Mincho emboldened (the windows write no regular Mincho), under the names
+# of the carried faces in game/faces.h. Sets <variable> to the three files,
+# pamuroko-gothic, pamuroko-gothic-bold and pamuroko-mincho-bold, each with
+# the FLAVOR as its extension.
+function(pamuroko_window_faces)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "DIRECTORY;FLAVOR;CHARACTERS;FILES" "")
+  set(ipa_fonts /usr/share/fonts/opentype)
+  set(gothic ${ipa_fonts}/ipafont-gothic/ipagp.ttf)
+  set(mincho ${ipa_fonts}/ipafont-mincho/ipamp.ttf)
+  set(dir ${arg_DIRECTORY})
+  pamuroko_font_subset(OUTPUT ${dir}/pamuroko-gothic.${arg_FLAVOR} SOURCE ${gothic} FAMILY "Pamuroko Gothic"
+                       FLAVOR ${arg_FLAVOR} CHARACTERS ${arg_CHARACTERS})
+  pamuroko_font_subset(OUTPUT ${dir}/pamuroko-gothic-bold.${arg_FLAVOR} SOURCE ${gothic} FAMILY "Pamuroko Gothic"
+                       FLAVOR ${arg_FLAVOR} CHARACTERS ${arg_CHARACTERS} BOLD)
+  pamuroko_font_subset(OUTPUT ${dir}/pamuroko-mincho-bold.${arg_FLAVOR} SOURCE ${mincho} FAMILY "Pamuroko Mincho"
+                       FLAVOR ${arg_FLAVOR} CHARACTERS ${arg_CHARACTERS} BOLD)
+  set(${arg_FILES} ${dir}/pamuroko-gothic.${arg_FLAVOR} ${dir}/pamuroko-gothic-bold.${arg_FLAVOR}
+                   ${dir}/pamuroko-mincho-bold.${arg_FLAVOR} PARENT_SCOPE)
+endfunction()

@@ -32,6 +32,11 @@ int buttonNumber(Qt::MouseButton button) {
   }
 }
 
+// The clock's image shows a square face pixel for pixel.
+QRect placeOf(const Element& element, const TwipScale& scale) {
+  return element.kind == ElementKind::clockBox ? scale.sizedRect(element.box) : scale.rect(element.box);
+}
+
 }  // namespace
 
 Board::Board(const ImageCanvas& clock, QWidget* parent) : QWidget(parent), clock_(clock) {
@@ -45,7 +50,7 @@ const QImage& Board::clockImage() const { return clock_.image(); }
 void Board::setScale(const TwipScale& scale) {
   scale_ = scale;
   fonts_.clear();
-  for (std::size_t i = 0; i < elements_.size(); ++i) places_[i] = scale_.rect(elements_[i].box);
+  for (std::size_t i = 0; i < elements_.size(); ++i) places_[i] = placeOf(elements_[i], scale_);
   placeRing();
   update();
 }
@@ -57,12 +62,12 @@ void Board::showScene(const std::vector<Element>& elements, const FocusScene& fo
     places_.assign(elements.size(), QRect());
     captions_.clear();
     captions_.resize(elements.size());
-    for (std::size_t i = 0; i < elements.size(); ++i) places_[i] = scale_.rect(elements[i].box);
+    for (std::size_t i = 0; i < elements.size(); ++i) places_[i] = placeOf(elements[i], scale_);
     update();
   }
   for (std::size_t i = 0; i < elements.size() && !fresh; ++i) {
     if (elements_[i] == elements[i]) continue;
-    const QRect place = scale_.rect(elements[i].box);
+    const QRect place = placeOf(elements[i], scale_);
     if ((elements_[i].drawn || elements[i].drawn) && !looksAlike(elements_[i], elements[i])) update(places_[i] | place);
     places_[i] = place;
     const Element before = std::exchange(elements_[i], elements[i]);

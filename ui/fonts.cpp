@@ -3,48 +3,44 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
+#include <string_view>
+#include <utility>
+
+#include "faces.h"
 
 namespace pamuroko::ui {
 
 namespace {
 
-QString familyOf(Face face) {
-  return face == Face::gothic ? QStringLiteral("ＭＳ Ｐゴシック") : QStringLiteral("ＭＳ Ｐ明朝");
-}
+QString qString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
-// Where the wanted face is missing: Debian's IPA P face, then the program's
-// own cut of it, which holds every character the game shows.
-struct StandIn {
-  QString installed;
-  QString embedded;
-  QString embeddedFile;
-};
+QString familyOf(Face face) { return qString(familiesOf(face).wanted); }
 
-StandIn standInFor(Face face) {
-  if (face == Face::gothic)
-    return {QStringLiteral("IPAPGothic"), QStringLiteral("Pamuroko Gothic"),
-            QStringLiteral(":/fonts/pamuroko-gothic.ttf")};
-  return {QStringLiteral("IPAPMincho"), QStringLiteral("Pamuroko Mincho"),
-          QStringLiteral(":/fonts/pamuroko-mincho.ttf")};
+// The program's own cuts, bold made at build time: the IPA faces have no
+// bold, and Qt's own fakes less weight under a device pixel ratio.
+void addCarriedFaces() {
+  static bool added = false;
+  if (std::exchange(added, true)) return;
+  for (const char* file :
+       {":/fonts/pamuroko-gothic.ttf", ":/fonts/pamuroko-gothic-bold.ttf", ":/fonts/pamuroko-mincho-bold.ttf"})
+    QFontDatabase::addApplicationFont(QString::fromLatin1(file));
 }
 
 }  // namespace
 
 void installFontSubstitutions() {
-  // The IPA faces have no bold; Qt draws their bold itself, but only below 64
-  // pixels unless told otherwise, and the cards' text passes that on a large
-  // window: the board would lose its weight as it grows.
+  // Where the wanted faces are installed Qt draws their bold itself, but only
+  // below 64 pixels unless told otherwise, and the cards' text passes that
+  // on a large window: the board would lose its weight as it grows.
   if (!qEnvironmentVariableIsSet("QT_NO_SYNTHESIZED_BOLD_LIMIT")) qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
+  addCarriedFaces();
   for (const Face face : {Face::gothic, Face::mincho}) {
+    const auto families = familiesOf(face).inOrder();
+    QStringList standIns;
+    for (auto family = families.begin() + 1; family != families.end(); ++family) standIns << qString(*family);
     const QString wanted = familyOf(face);
-    const StandIn standIn = standInFor(face);
-    // Registering the embedded face costs start-up time, so only where it
-    // is the one that will be drawn.
-    if (!QFontDatabase::hasFamily(wanted) && !QFontDatabase::hasFamily(standIn.installed) &&
-        !QFontDatabase::hasFamily(standIn.embedded))
-      QFontDatabase::addApplicationFont(standIn.embeddedFile);
     QFont::removeSubstitutions(wanted);
-    QFont::insertSubstitutions(wanted, {standIn.installed, standIn.embedded});
+    QFont::insertSubstitutions(wanted, standIns);
   }
 }
 

@@ -7,10 +7,10 @@
 
 namespace pamuroko::ui {
 
-// Registers the stand-ins for the two faces: Debian's IPA P faces where they
-// are installed, else the program's embedded cuts of them, so that the text
-// takes the same room on every system. Bold stays bold at every size. Call
-// again after fonts were added.
+// Registers the stand-ins for the two faces in the order of game/faces.h:
+// the program's embedded cuts of the IPA P faces, their bold made at build
+// time, so that the text takes the same room and weight on every system and
+// at every size, then the IPA P faces. Call again after fonts were added.
 void installFontSubstitutions();
 
 QFont fontFor(const FontSpec& wanted, const TwipScale& scale);

@@ -32,6 +32,10 @@ QRect TwipScale::rect(const Rect& twips) const {
   return QRect(left, top, pixels(twips.left + twips.width) - left, pixels(twips.top + twips.height) - top);
 }
 
+QRect TwipScale::sizedRect(const Rect& twips) const {
+  return QRect(pixels(twips.left), pixels(twips.top), pixels(twips.width), pixels(twips.height));
+}
+
 int TwipScale::fontPixels(double points) const {
   return std::max(1, static_cast<int>(std::lround(points * twipsPerPoint * pixelsPerTwip_)));
 }

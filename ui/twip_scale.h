@@ -37,6 +37,9 @@ class TwipScale {
   // Each edge is rounded on its own, so controls that touch or overlap by a
   // few twips keep doing so at every scale.
   QRect rect(const Rect& twips) const;
+  // A box whose size is its own size in twips, rounded, at the rounded
+  // corner: a square stays square wherever it lies.
+  QRect sizedRect(const Rect& twips) const;
   QTransform twipsToPixels() const { return QTransform::fromScale(pixelsPerTwip_, pixelsPerTwip_); }
   // A line width given in 96-dpi pixels, as twips.
   static double designPixelsToTwips(int designPixels) { return designPixels * twipsPerDesignPixel; }

@@ -113,8 +113,8 @@ export class GameWindow {
       place(area, { ...box, top: box.top - (height - box.height) / 2, height });
     }
     const clock = this.shown[slots.pictokei];
-    this.raster.reset(Math.round(scale.rect(clock).width * dpr), Math.round(scale.rect(clock).height * dpr),
-      scale.devicePixelsPerTwip(), clock.fill);
+    const box = scale.sizedRect(clock);
+    this.raster.reset(Math.round(box.width * dpr), Math.round(box.height * dpr), scale.devicePixelsPerTwip(), clock.fill);
     this.placeRing(this.core.scene.focus);
     return scale;
   }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app.h"
+#include "faces.h"
 #include "interface.h"
 #include "null_canvas.h"
 #include "scene.h"
@@ -175,10 +176,27 @@ void printModule() {
   std::printf("]) });\n");
 }
 
+// A face's families in the core's order as a CSS font-family list; the
+// page's bars name the carried Gothic by the alias that may swap in late.
+std::string fontFamilies(Face face, std::string_view carriedSuffix = "") {
+  std::string list;
+  const FaceFamilies families = familiesOf(face);
+  for (const std::string_view family : families.inOrder()) {
+    list += '"';
+    list += family;
+    if (family == families.carried) list += carriedSuffix;
+    list += "\", ";
+  }
+  return list + (face == Face::gothic ? "sans-serif" : "serif");
+}
+
 void printStyle() {
   const WindowScene& main = startScene().window(WindowId::main);
   std::printf(":root { --menu-width: %d; --menu-height: %d; --menu-bar: %d; --menu-font: %g; }\n", main.frame.width,
               main.frame.height, main.menuBarHeight, main.elements[0].font.points * 20);
+  std::printf(":root {\n  --gothic: %s;\n  --mincho: %s;\n  --system: system-ui, %s;\n}\n",
+              fontFamilies(Face::gothic).c_str(), fontFamilies(Face::mincho).c_str(),
+              fontFamilies(Face::gothic, " UI").c_str());
 }
 
 void printMenu() {

@@ -49,7 +49,8 @@ export function showElement(node, before, e) {
 
 // The box and the font at the window's scale.
 export function placeElement(node, e, scale) {
-  place(node, scale.rect(e));
+  // The clock's canvas shows a square face pixel for pixel.
+  place(node, e.kind === 'clockBox' ? scale.sizedRect(e) : scale.rect(e));
   if (e.kind !== 'shadow' && e.kind !== 'clockBox') applyFont(node, e, scale);
 }
 

@@ -30,6 +30,12 @@ export class TwipScale {
     return { left: l, top: t, width: this.px(left + width) - l, height: this.px(top + height) - t };
   }
 
+  // A box whose device size is its own size in twips, rounded, with its
+  // corner on the device grid: a square stays square wherever it lies.
+  sizedRect({ left, top, width, height }) {
+    return { left: this.px(left), top: this.px(top), width: this.px(width), height: this.px(height) };
+  }
+
   // A single-line border: one design pixel, never less than one device pixel.
   borderPx() {
     return Math.max(1, Math.round(twipsPerDesignPixel * this.devicePixelsPerTwip())) / this.devicePixelRatio;

@@ -48,6 +48,20 @@ InstructionsWindow& instructionsAfter(Game& game) {
   return *game.shell.instructionsWindow();
 }
 
+// A line of text in a regular face of the family, as the program draws it.
+QImage textIn(const QString& family, int pixels, const QString& text) {
+  QFont font(family);
+  font.setPixelSize(pixels);
+  font.setBold(false);
+  QImage image(pixels * static_cast<int>(text.size()), pixels * 2, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
+  return image;
+}
+
 QImage picture(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // Every card of a game and the instructions, as drawn.
@@ -97,8 +111,9 @@ class FontFallbackTest : public QObject {
   // captions; this finds a caption the list misses.
   void everyTextTheWindowsShowIsInTheEmbeddedFaces() {
     const QRawFont gothic = embedded(QStringLiteral(":/fonts/pamuroko-gothic.ttf"));
-    const QRawFont mincho = embedded(QStringLiteral(":/fonts/pamuroko-mincho.ttf"));
-    QVERIFY(gothic.isValid() && mincho.isValid());
+    const QRawFont gothicBold = embedded(QStringLiteral(":/fonts/pamuroko-gothic-bold.ttf"));
+    const QRawFont mincho = embedded(QStringLiteral(":/fonts/pamuroko-mincho-bold.ttf"));
+    QVERIFY(gothic.isValid() && gothicBold.isValid() && mincho.isValid());
     Game game;
     for (int card = 0; card < cardCount; ++card) {
       if (cardStatus(game.state(), card) != CardStatus::blockedOnBothSides) continue;
@@ -115,7 +130,9 @@ class FontFallbackTest : public QObject {
     for (const QAction* item : game.shell.menuWindow()->menuBar()->actions()) shown << item->text().remove(u'&');
 
     for (const QString& text : shown)
-      for (QChar c : text) QVERIFY2(gothic.supportsCharacter(c), qPrintable(text + QStringLiteral(": ") + c));
+      for (QChar c : text)
+        QVERIFY2(gothic.supportsCharacter(c) && gothicBold.supportsCharacter(c),
+                 qPrintable(text + QStringLiteral(": ") + c));
     for (QChar c : instructions.lbl1()->caption())
       if (c != u'\n' && c != u'\r') QVERIFY2(mincho.supportsCharacter(c), qPrintable(QString(c)));
   }
@@ -133,20 +150,32 @@ class FontFallbackTest : public QObject {
     QVERIFY(lbl1->inside().contains(lbl1->captionBounds()));
   }
 
-  // Last, as it adds the IPA P faces for good.
-  void theTextIsDrawnPixelForPixelAsInTheIpaFaces() {
+  // Last, as it adds the IPA P faces for good. Where they are installed the
+  // windows still write in the embedded cuts, whose bold is their own.
+  void theTextIsDrawnTheSameWhereTheIpaFacesAreInstalled() {
     const Pictures inEmbedded = picturesOfAGame();
     QVERIFY2(QFontDatabase::addApplicationFont(ipaGothicFile) >= 0, qPrintable(ipaGothicFile));
     QVERIFY2(QFontDatabase::addApplicationFont(ipaMinchoFile) >= 0, qPrintable(ipaMinchoFile));
     installFontSubstitutions();
-    QCOMPARE(familyDrawn(Face::gothic), QStringLiteral("IPAPGothic"));
-    QCOMPARE(familyDrawn(Face::mincho), QStringLiteral("IPAPMincho"));
+    QCOMPARE(familyDrawn(Face::gothic), QStringLiteral("Pamuroko Gothic"));
+    QCOMPARE(familyDrawn(Face::mincho), QStringLiteral("Pamuroko Mincho"));
 
-    const Pictures inIpa = picturesOfAGame();
-    QCOMPARE(inEmbedded.cards.size(), inIpa.cards.size());
-    for (std::size_t card = 0; card < inIpa.cards.size(); ++card)
-      QVERIFY2(inEmbedded.cards[card] == inIpa.cards[card], qPrintable(QStringLiteral("card %1").arg(card)));
-    QVERIFY(inEmbedded.instructions == inIpa.instructions);
+    const Pictures withIpa = picturesOfAGame();
+    QCOMPARE(inEmbedded.cards.size(), withIpa.cards.size());
+    for (std::size_t card = 0; card < withIpa.cards.size(); ++card)
+      QVERIFY2(inEmbedded.cards[card] == withIpa.cards[card], qPrintable(QStringLiteral("card %1").arg(card)));
+    QVERIFY(inEmbedded.instructions == withIpa.instructions);
+  }
+
+  // The regular Gothic cut, the menu bar's, keeps the IPA face's hinting and
+  // metrics: it draws pixel for pixel as the IPA P Gothic does.
+  void theRegularCutIsDrawnPixelForPixelAsTheIpaFace() {
+    QVERIFY(QFontDatabase::hasFamily(QStringLiteral("IPAPGothic")));
+    const QString text = QStringLiteral("ゲーム あそびかた おわり １２÷３ ４÷２");
+    for (const int pixels : {12, 18, 24, 37})
+      QVERIFY2(
+          textIn(QStringLiteral("Pamuroko Gothic"), pixels, text) == textIn(QStringLiteral("IPAPGothic"), pixels, text),
+          qPrintable(QStringLiteral("%1 pixels").arg(pixels)));
   }
 };
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "faces.h"
 #include "fonts.h"
 #include "game_window.h"
 #include "instructions.h"
@@ -38,13 +39,16 @@ class NavigationTest : public QObject {
  private slots:
   void initTestCase() { installFontSubstitutions(); }
 
-  void theTwoFacesAreStoodInForByTheIpaFaces() {
+  // Bold included: the carried cuts have a bold face of their own.
+  void theTwoFacesAreStoodInForByTheCarriedCutsOfTheIpaFaces() {
     Desktop program;
     program.shell.menuWindow()->asobikata()->trigger();
     const LabelBox* lbl1 = program.shell.instructionsWindow()->lbl1();
     const QFont gothic = program.shell.instructionsWindow()->command1()->font();
-    QCOMPARE(QFontInfo(lbl1->font()).family(), QStringLiteral("IPAPMincho"));
-    QCOMPARE(QFontInfo(gothic).family(), QStringLiteral("IPAPGothic"));
+    QCOMPARE(QFontInfo(lbl1->font()).family(), QString::fromUtf8(familiesOf(Face::mincho).carried));
+    QCOMPARE(QFontInfo(gothic).family(), QString::fromUtf8(familiesOf(Face::gothic).carried));
+    QCOMPARE(QFontInfo(lbl1->font()).styleName(), QStringLiteral("Bold"));
+    QCOMPARE(QFontInfo(gothic).styleName(), QStringLiteral("Bold"));
     // Every character of the instructions has a glyph: no boxes.
     const QFontMetrics metrics(lbl1->font());
     for (QChar c : lbl1->caption())

@@ -111,7 +111,9 @@ class ScalingTest : public QObject {
     const double perTwip = w.scale().pixelsPerTwip();
     QVERIFY(std::abs(shadowsOf(game, 21).first.right() + 1 - 7890 * perTwip) <= 0.5);
     QVERIFY(std::abs(shadowsOf(game, 21).second.bottom() + 1 - 6315 * perTwip) <= 0.5);
-    QVERIFY(std::abs(game.place(w.controlItem(GameWindow::pictokei)).width() - 1800 * perTwip) <= 0.5);
+    const QRect clock = game.place(w.controlItem(GameWindow::pictokei));
+    QVERIFY(std::abs(clock.width() - 1800 * perTwip) <= 0.5);
+    QCOMPARE(clock.height(), clock.width());
   }
 
   void pressesGoToTheTopmostCardUnderThePointer_data() {
@@ -228,6 +230,8 @@ class ScalingTest : public QObject {
     QTest::newRow("layout size") << designSize;
     QTest::newRow("wide, margins left and right") << wideSize;
     QTest::newRow("tall, margins above and below") << tallSize;
+    // Where the clock box's edges, each rounded, would lie a pixel off square.
+    QTest::newRow("maximised on a 1366 x 768 screen") << QSize(1366, 745);
   }
 };
 

@@ -123,3 +123,37 @@ test('a stopwatch tick touches the clock box and the time label, nothing else', 
   assert.deepEqual(touched, ['lbltime characterData', 'pictokei attributes aria-label']);
   await context.close();
 });
+
+// The box is square in twips; its canvas is square in device pixels at
+// every viewport the browser tests use, and the canvas's pixels map one to
+// one onto the device's (to the engine's layout unit, a 64th of a CSS pixel).
+const viewports = [
+  { width: 390, height: 844, dpr: 3 }, { width: 844, height: 390, dpr: 3 },
+  { width: 768, height: 1024, dpr: 2 }, { width: 1024, height: 768, dpr: 2 },
+  { width: 1180, height: 820, dpr: 2 }, { width: 1280, height: 800, dpr: 2 },
+  { width: 1024, height: 768, dpr: 1 }, { width: 1366, height: 768, dpr: 1 },
+  { width: 1920, height: 1080, dpr: 1 }, { width: 800, height: 600, dpr: 1 },
+  { width: 549, height: 460, dpr: 1 }, { width: 495, height: 460, dpr: 1 },
+  { width: 1280, height: 720, dpr: 1.25 }, { width: 1536, height: 864, dpr: 1.5 },
+];
+test('the clock box is square in device pixels at every viewport', async () => {
+  const off = [];
+  for (const { width, height, dpr } of viewports) {
+    const { page, errors, context } = await openGame(shared.browser, shared.server.url, {
+      viewport: { width, height }, deviceScaleFactor: dpr,
+    });
+    await page.click('#mnugame');
+    const box = await page.evaluate(() => {
+      const canvas = document.getElementById('pictokei');
+      const rect = canvas.getBoundingClientRect();
+      const k = devicePixelRatio;
+      return { width: canvas.width, height: canvas.height, shownWidth: rect.width * k, shownHeight: rect.height * k };
+    });
+    const square = box.width === box.height && Math.abs(box.shownWidth - box.width) < 0.1 &&
+      Math.abs(box.shownHeight - box.height) < 0.1;
+    if (!square) off.push(`${width}x${height}@${dpr}: ${JSON.stringify(box)}`);
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
+  assert.deepEqual(off, []);
+});

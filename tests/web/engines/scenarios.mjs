@@ -433,7 +433,7 @@ export function engineScenarios(name) {
     await page.close();
   });
 
-  test(`${name}: bold text is as heavy as the desktop's synthetic bold`, async () => {
+  test(`${name}: bold text is as heavy as the desktop's bold`, async () => {
     const page = await openGame({ width: 1024, height: 768 });
     await press(page, '#mnugame');
     await page.evaluate(() => document.fonts.ready.then(() => true));
@@ -515,6 +515,7 @@ export function engineScenarios(name) {
 const viewports = [{ width: 390, height: 844, scale: 3, touch: true }, { width: 844, height: 390, scale: 3, touch: true },
   { width: 1024, height: 768, scale: 2, touch: true }, { width: 1366, height: 768 }];
 
-// Qt's synthetic bold of IPAPGothic draws もとにもどす with 1.49 times the ink
-// of its regular, at the 31.7 px of this test (0.296 against 0.199) as at 19 px.
+// The desktop's bold, the Gothic's bold cut, draws もとにもどす with 1.49 times
+// the ink of its regular at the 31.7 px of this test (1.48 at 32 px, 1.50 at
+// 19), as Qt's synthetic bold of IPAPGothic does at a pixel ratio of 1.
 const desktopBoldToRegular = 1.49;
