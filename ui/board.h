@@ -26,6 +26,8 @@ class Board final : public QWidget {
   explicit Board(const ImageCanvas& clock, QWidget* parent);
 
   void setScale(const TwipScale& scale);
+  // The window's background, where no element is drawn.
+  void setBackground(Colour background);
   const TwipScale& scale() const { return scale_; }
 
   // Shows the window's elements, the focus and the warning's announcement:
@@ -68,15 +70,10 @@ class Board final : public QWidget {
   struct Font {
     FontSpec requested;
     QFont font;
-    double pitch = 0;
   };
   const Font& fontOf(const FontSpec& requested) const;
   void paintElement(QPainter& painter, int element) const;
   void paintRing(QPainter& painter) const;
-  // The ring's white band in pixels.
-  int ringBand() const;
-  // Whether the ring goes round the focused element's box rather than inside its border.
-  bool ringOutside() const;
   void placeRing();
   // The clock's image: the board's one way to it.
   const QImage& clockImage() const;
@@ -90,6 +87,7 @@ class Board final : public QWidget {
   mutable std::vector<CaptionLayout> captions_;
   mutable std::vector<Font> fonts_;
   QRect ring_;
+  QColor background_;
   int pressedElement_ = -1;
 };
 

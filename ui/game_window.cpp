@@ -59,6 +59,7 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
 void GameWindow::showScene(const Scene& scene, const QRect& clockDrawn) {
   const WindowScene& window = scene.window(WindowId::form1);
   if (const QString title = toQString(window.caption); windowTitle() != title) setWindowTitle(title);
+  board_->setBackground(window.background);
   board_->showScene(window.elements, scene.focus, scene.warning);
   board_->showClockDrawn(clockDrawn);
 }

@@ -74,6 +74,12 @@ void readField(const char* name, std::string_view kind) {
     std::printf("      r.%s = words[at++] / 100;\n", name);
   else if (kind == "text")
     std::printf("      r.%s = text(words, at + 1, words[at]); at += 1 + words[at];\n", name);
+  else if (kind == "lines")
+    std::printf(
+        "      r.%s = [];\n"
+        "      for (let n = words[at++]; n > 0; --n) { r.%s.push(text(words, at + 1, words[at])); at += 1 + words[at]; "
+        "}\n",
+        name, name);
   else if (kind == "moves")
     std::printf(
         "      r.%s = {};\n"
