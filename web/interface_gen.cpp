@@ -185,6 +185,10 @@ void printStyle() {
   const WindowScene& main = startScene().window(WindowId::main);
   std::printf(":root { --menu-width: %d; --menu-height: %d; --menu-bar: %d; --menu-font: %g; }\n", main.frame.width,
               main.frame.height, main.menuBarHeight, main.elements[0].font.points * 20);
+  // A window's own background, under its title bar and where its client
+  // area shows none of its own.
+  std::printf(":root { --window: rgb(%d, %d, %d); }\n", redOf(main.background), greenOf(main.background),
+              blueOf(main.background));
 }
 
 void printMenu() {

@@ -1,5 +1,8 @@
 // The focus ring in the game's own faces, at every scale of the game
 // window: what it covers.
+#include <QFontDatabase>
+
+#include "fonts.h"
 #include "program.h"
 #include "qt_values.h"
 
@@ -31,6 +34,13 @@ class FocusRingTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    // The program's embedded faces, whatever Japanese faces are installed.
+    QVERIFY2(QFontDatabase::families(QFontDatabase::Japanese).isEmpty(),
+             "run with FONTCONFIG_FILE set to tests/ui/without-japanese-fonts.conf");
+    installFontSubstitutions();
+  }
+
   // On every card in sight and on both label buttons the ring paints over
   // plain colour only: not one pixel of text changes.
   void theRingCoversNoText_data() {
