@@ -39,25 +39,13 @@ bool takesPresses(const Element& element) {
 
 }  // namespace
 
-Board::Board(const ImageCanvas& clock, QWidget* parent)
-    : QWidget(parent), clock_(clock), background_(palette().color(QPalette::Window)) {
+Board::Board(const ImageCanvas& clock, QWidget* parent) : QWidget(parent), clock_(clock) {
   // The board paints every pixel of itself.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
 }
 
 const QImage& Board::clockImage() const { return clock_.image(); }
-
-void Board::setBackground(Colour background) {
-  const QColor colour = toQColor(background);
-  if (colour == background_) return;
-  background_ = colour;
-  // The clock's canvas is cleared to the board's own colour.
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, colour);
-  setPalette(palette);
-  update();
-}
 
 void Board::setScale(const TwipScale& scale) {
   scale_ = scale;
@@ -135,7 +123,7 @@ void Board::paintEvent(QPaintEvent* event) {
     for (int top = r.top(); top <= r.bottom(); top += bandRows) {
       const QRect band(r.left(), top, r.width(), std::min(bandRows, r.bottom() + 1 - top));
       painter.setClipRect(band);
-      painter.fillRect(band, background_);
+      painter.fillRect(band, palette().window());
       for (std::size_t i = 0; i < elements_.size(); ++i) {
         if (elements_[i].drawn && band.intersects(places_[i])) paintElement(painter, static_cast<int>(i));
         if (!ring_.isEmpty() && i == focus_.ringAfter && band.intersects(ring_)) paintRing(painter);
@@ -153,7 +141,7 @@ void Board::paintElement(QPainter& painter, int element) const {
       break;
     case ElementKind::clockBox:
       if (clockImage().isNull())
-        painter.fillRect(place, background_);
+        painter.fillRect(place, palette().window());
       else
         painter.drawImage(place.topLeft(), clockImage());
       break;

@@ -26,8 +26,6 @@ class Board final : public QWidget {
   explicit Board(const ImageCanvas& clock, QWidget* parent);
 
   void setScale(const TwipScale& scale);
-  // The window's background, where no element is drawn.
-  void setBackground(Colour background);
   const TwipScale& scale() const { return scale_; }
 
   // Shows the window's elements, the focus and the warning's announcement:
@@ -87,7 +85,6 @@ class Board final : public QWidget {
   mutable std::vector<CaptionLayout> captions_;
   mutable std::vector<Font> fonts_;
   QRect ring_;
-  QColor background_;
   int pressedElement_ = -1;
 };
 
