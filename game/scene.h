@@ -136,8 +136,9 @@ struct FocusScene {
   // The focused element of the game window and whether the ring shows on it.
   bool ringShown = false;
   std::size_t element = 0;  // valid when focus.target is not the window
-  // The ring's outer edge: a card's own, its band over the border where the
-  // card's caption leaves room for it; round a label, whose caption fills its box.
+  // The ring's outer edge: a card's own box, the ring lying over its border
+  // and inside it, where the caption leaves room for it; round a label's
+  // box, which its caption fills.
   Rect ring;
   std::array<RingBand, 2> bands{};  // from the outer edge in
   // The ring is drawn right after this element: over the focused card and
