@@ -37,6 +37,8 @@ namespace layout {
 // and a point 20.
 inline constexpr int twipsPerDesignPixel = 15;
 inline constexpr int twipsPerPoint = 20;
+// A single-line border is one design pixel wide.
+inline constexpr int borderWidth = twipsPerDesignPixel;
 
 // A window's background where none is set: the toolkit's default.
 inline constexpr Colour defaultBackground = 0xEFEFEF;
@@ -58,6 +60,14 @@ inline constexpr FontSpec lbl1Font{.face = Face::mincho, .points = 11.25};
 inline constexpr int lbl1LinePitch = 240;
 inline constexpr Rect command1{2730, 5250, 1800, 330};
 inline constexpr FontSpec command1Font{.face = Face::gothic, .points = 9.75};
+
+// The focus ring: a white band and a black line on its side away from the
+// element's box, so that it shows on any colour. On a card it is as thin
+// as leaves the widest problem clear of it.
+inline constexpr int ringBand = 45;
+inline constexpr int ringLine = 15;
+inline constexpr Colour ringBandColour = colours::white;
+inline constexpr Colour ringLineColour = colours::black;
 
 // The game window.
 inline constexpr Rect form1Client{1530, 1995, 8235, 6525};  // screen position, client size

@@ -4,8 +4,10 @@
 #include <optional>
 #include <utility>
 
+#include "caption_lines.h"
 #include "card_status.h"
 #include "card_visibility.h"
+#include "face_metrics.h"
 #include "problems.h"
 
 namespace pamuroko {
@@ -32,6 +34,19 @@ const Text covered = u"うえにカードがあるので、えらべません";
 const Text blocked = u"りょうがわにカードがあるので、えらべません";
 }  // namespace words
 
+Rect inset(const Rect& box, int by) { return {box.left + by, box.top + by, box.width - 2 * by, box.height - 2 * by}; }
+
+// The caption and the lines it is drawn in, broken at the width inside the
+// border where it wraps.
+void setCaption(Element& e, Text caption, bool wraps = false) {
+  e.caption = std::move(caption);
+  if (!wraps && e.caption.find(u'\r') == Text::npos) {
+    e.lines.assign(e.caption.empty() ? 0 : 1, e.caption);
+    return;
+  }
+  e.lines = captionLines(e.caption, e.font, wraps, e.box.width - (e.bordered ? 2 * layout::borderWidth : 0));
+}
+
 Element labelElement(ElementKind kind, const Rect& box, const LabelColours& colours, const FontSpec& font,
                      Text caption) {
   Element e;
@@ -41,7 +56,8 @@ Element labelElement(ElementKind kind, const Rect& box, const LabelColours& colo
   e.textColour = colours.text;
   e.bordered = true;
   e.font = font;
-  e.caption = std::move(caption);
+  e.linePitch = lineHeight(font);
+  setCaption(e, std::move(caption));
   if (kind == ElementKind::button) {
     e.accessible = {
         .role = Role::button, .name = e.caption, .description = {}, .value = {}, .inTree = true, .focusable = true};
@@ -57,6 +73,7 @@ Element shadowElement(const Rect& box, bool visible, int card) {
   e.fill = layout::shadowColour;
   e.textColour = layout::shadowColour;
   e.font = layout::cardFont;
+  e.linePitch = lineHeight(e.font);
   e.drawn = visible;
   return e;
 }
@@ -74,8 +91,11 @@ Element cardElement(const Form1State& s, int card) {
   e.fill = c.background;
   e.textColour = c.textColour;
   e.bordered = true;
-  e.caption = c.caption;
   e.font = layout::cardFont;
+  e.linePitch = lineHeight(e.font);
+  // The focus ring lies over the border and inside it, above the caption.
+  e.lineTop = layout::ringBand + layout::ringLine - layout::borderWidth;
+  setCaption(e, c.caption);
   e.drawn = c.visible;
   e.accessible = {.role = Role::button,
                   .name = spokenProblem(c.caption),
@@ -115,14 +135,14 @@ void sceneCards(std::vector<Element>& out, const Form1State& s) {
 
 void sceneWarning(Scene& scene, const Form1State& s) {
   Element& e = scene.window(WindowId::form1).elements[elements::lbltyuui];
-  e.caption = s.lbltyuui.caption;
+  setCaption(e, s.lbltyuui.caption, true);
   e.drawn = s.lbltyuui.visible;
   scene.warning = warningAnnouncement(s);
 }
 
 void sceneTime(Scene& scene, const Form1State& s) {
   auto& list = scene.window(WindowId::form1).elements;
-  list[elements::lbltime].caption = s.lbltime.caption;
+  setCaption(list[elements::lbltime], s.lbltime.caption);
   list[elements::lbltime].drawn = s.lbltime.visible;
   list[elements::pictokei].drawn = s.pictokeiVisible;
   list[elements::pictokei].accessible.value = s.lbltime.caption.empty() ? words::noTime : s.lbltime.caption;
@@ -143,7 +163,7 @@ void sceneWindows(Scene& scene, const AppState& a) {
 
 void sceneInstructions(Scene& scene, const AppState& a) {
   Element& e = scene.window(WindowId::form2).elements[elements::lbl1];
-  e.caption = a.lbl1Caption;
+  setCaption(e, a.lbl1Caption, true);
   e.accessible.name = spokenInstructions(a.lbl1Caption);
 }
 
@@ -153,7 +173,16 @@ void sceneFocus(Scene& scene, const Form1State& s, const std::bitset<cardCount>&
   const auto& list = scene.window(WindowId::form1).elements;
   if (const std::optional<std::size_t> element = focusedElement(focus.target)) {
     f.element = *element;
-    f.ring = list[*element].box;
+    const Rect& box = list[*element].box;
+    constexpr RingBand band{layout::ringBand, layout::ringBandColour};
+    constexpr RingBand line{layout::ringLine, layout::ringLineColour};
+    if (focus.target.holder == FocusHolder::card) {
+      f.ring = box;
+      f.bands = {band, line};
+    } else {
+      f.ring = inset(box, -(band.width + line.width));
+      f.bands = {line, band};
+    }
     f.ringShown = focus.keyboardInUse && list[*element].drawn;
     // Right above the card and its own shadows: the cards above it in the
     // pile still lie over its ring, as they lie over the card.
@@ -192,8 +221,9 @@ void sceneFrames(Scene& scene) {
     // The menu bar lies above the client area; the toolkit lays its items out.
     item.box = {0, -layout::menuBarHeight, 0, layout::menuBarHeight};
     item.filled = false;
-    item.caption = *caption;
     item.font = layout::menuFont;
+    item.linePitch = lineHeight(item.font);
+    setCaption(item, *caption);
     item.accessible = {
         .role = Role::menuItem, .name = *caption, .description = {}, .value = {}, .inTree = true, .focusable = true};
   }
@@ -208,7 +238,6 @@ void sceneFrames(Scene& scene) {
   list[elements::lbltyuui] =
       labelElement(ElementKind::label, layout::lbltyuui, layout::lbltyuuiColours, layout::form1Font, {});
   list[elements::lbltyuui].alignment = Alignment::left;
-  list[elements::lbltyuui].wraps = true;
   list[elements::lblmoto] =
       labelElement(ElementKind::button, layout::lblmoto, layout::lblmotoColours, layout::form1Font, words::lblmoto);
   // The clock tells the time; its label is for the eyes.
@@ -221,6 +250,7 @@ void sceneFrames(Scene& scene) {
   clock.filled = false;
   clock.textColour = layout::form1ForeColour;
   clock.font = layout::form1Font;
+  clock.linePitch = lineHeight(clock.font);
   clock.accessible = {.role = Role::clock,
                       .name = words::stopwatch,
                       .description = {},
@@ -236,7 +266,6 @@ void sceneFrames(Scene& scene) {
   Element& text = form2.elements[elements::lbl1];
   text = labelElement(ElementKind::label, layout::lbl1, layout::lbl1Colours, layout::lbl1Font, {});
   text.alignment = Alignment::left;
-  text.wraps = true;
   text.linePitch = layout::lbl1LinePitch;
   text.accessible = {
       .role = Role::text, .name = {}, .description = {}, .value = {}, .inTree = true, .focusable = false};

@@ -52,11 +52,15 @@ struct Appearance {
   bool filled = true;  // else the window's background shows through
   Colour textColour = colours::black;
   bool bordered = false;  // a single-line border inside the box
+  Colour borderColour = colours::black;
   Alignment alignment = Alignment::centre;
-  bool wraps = false;  // the caption breaks at the box's right edge
-  Text caption;        // "\r\n" breaks a line
+  Text caption;  // "\r\n" breaks a line
   FontSpec font;
-  int linePitch = 0;  // twips from one line's top to the next; 0: the font's own
+  // The caption's lines as drawn, worked out at the layout's size; a front
+  // end draws them as they are, never breaking a line of its own.
+  std::vector<Text> lines;
+  int linePitch = 0;  // twips from one line's top to the next
+  int lineTop = 0;    // twips from the inside of the border to the first line's top
   bool drawn = true;
   bool operator==(const Appearance&) const = default;
 };
@@ -127,14 +131,24 @@ struct Announcement {
   bool operator==(const Announcement&) const = default;
 };
 
+// A band of the focus ring: its width in twips and its colour.
+struct RingBand {
+  int width = 0;
+  Colour colour = colours::white;
+  bool operator==(const RingBand&) const = default;
+};
+
 // The keyboard focus on the game window and where each key sends it.
 struct FocusScene {
   Focus focus;
   // The focused element of the game window and whether the ring shows on it.
   bool ringShown = false;
   std::size_t element = 0;  // valid when focus.target is not the window
-  Rect ring;                // the focused element's box
-  int ringBand = 45;        // twips of the ring's white band
+  // The ring's outer edge: a card's own box, the ring lying over its border
+  // and inside it, where the caption leaves room for it; round a label's
+  // box, which its caption fills.
+  Rect ring;
+  std::array<RingBand, 2> bands{};  // from the outer edge in
   // The ring is drawn right after this element: over the focused card and
   // its own shadows, under everything stacked above them.
   std::size_t ringAfter = 0;

@@ -99,7 +99,7 @@ int Board::focusedElement() const {
 const Board::Font& Board::fontOf(const FontSpec& requested) const {
   for (const Font& font : fonts_)
     if (font.requested == requested) return font;
-  return fonts_.emplace_back(Font{requested, fontFor(requested, scale_), linePitch(requested, scale_)});
+  return fonts_.emplace_back(Font{requested, fontFor(requested, scale_)});
 }
 
 const CaptionLayout& Board::captionOf(int element) const {
@@ -107,8 +107,8 @@ const CaptionLayout& Board::captionOf(int element) const {
   const Font& font = fontOf(e.font);
   const LabelLook look = lookOf(e);
   CaptionLayout& caption = captions_[at(element)];
-  caption.layOut(toQString(e.caption), font.font, look,
-                 insideBorder(places_[at(element)], look, scale_.borderPixels()).width(), font.pitch);
+  caption.layOut(linesOf(e), font.font, look, insideBorder(places_[at(element)], look, scale_.borderPixels()).width(),
+                 scale_.pixels(e.lineTop), e.linePitch * scale_.pixelsPerTwip());
   return caption;
 }
 
@@ -155,25 +155,8 @@ void Board::paintElement(QPainter& painter, int element) const {
   }
 }
 
-int Board::ringBand() const {
-  // Never so thin that the ring is lost at a small scale.
-  return std::max(2, scale_.pixels(focus_.ringBand));
-}
-
-bool Board::ringOutside() const {
-  // The cards lie close together, their captions clear of the band inside
-  // the border; a label's caption fills its box, so its ring goes round it.
-  return focus_.focus.target.holder != FocusHolder::card;
-}
-
 void Board::placeRing() {
-  QRect ring;
-  if (focus_.ringShown && focusedElement() >= 0) {
-    const int border = scale_.borderPixels();
-    const int width = ringBand() + border;
-    const QRect box = scale_.rect(focus_.ring);
-    ring = ringOutside() ? box.adjusted(-width, -width, width, width) : box.adjusted(border, border, -border, -border);
-  }
+  const QRect ring = focus_.ringShown && focusedElement() >= 0 ? scale_.rect(focus_.ring) : QRect();
   if (ring == ring_) return;
   update(ring_);
   update(ring);
@@ -181,15 +164,15 @@ void Board::placeRing() {
 }
 
 void Board::paintRing(QPainter& painter) const {
-  // A white band with a black line on the side away from the box's border.
-  const int border = scale_.borderPixels();
-  const int band = ringBand();
-  if (ringOutside()) {
-    fillFrame(painter, ring_, border, Qt::black);
-    fillFrame(painter, ring_.adjusted(border, border, -border, -border), band, Qt::white);
-  } else {
-    fillFrame(painter, ring_, band, Qt::white);
-    fillFrame(painter, ring_.adjusted(band, band, -band, -band), border, Qt::black);
+  // Each band from where the one outside it ends, never less than a pixel wide.
+  QRect outer = ring_;
+  Rect inner = focus_.ring;
+  for (const RingBand& band : focus_.bands) {
+    inner = {inner.left + band.width, inner.top + band.width, inner.width - 2 * band.width,
+             inner.height - 2 * band.width};
+    const QRect edge = scale_.rect(inner) & outer.adjusted(1, 1, -1, -1);
+    fillBetween(painter, outer, edge, toQColor(band.colour));
+    outer = edge;
   }
 }
 

@@ -69,15 +69,10 @@ class Board final : public QWidget {
   struct Font {
     FontSpec requested;
     QFont font;
-    double pitch = 0;
   };
   const Font& fontOf(const FontSpec& requested) const;
   void paintElement(QPainter& painter, int element) const;
   void paintRing(QPainter& painter) const;
-  // The ring's white band in pixels.
-  int ringBand() const;
-  // Whether the ring goes round the focused element's box rather than inside its border.
-  bool ringOutside() const;
   void placeRing();
   // The clock's image: the board's one way to it.
   const QImage& clockImage() const;

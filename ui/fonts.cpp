@@ -1,7 +1,6 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QStringList>
 #include <string_view>
 #include <utility>
@@ -51,11 +50,6 @@ QFont fontFor(const FontSpec& wanted, const TwipScale& scale) {
   font.setItalic(wanted.italic);
   font.setStyleHint(wanted.face == Face::gothic ? QFont::SansSerif : QFont::Serif);
   return font;
-}
-
-double linePitch(const FontSpec& wanted, const TwipScale& scale) {
-  const int designPitch = QFontMetrics(fontFor(wanted, TwipScale{})).height();
-  return designPitch * scale.pixelsPerTwip() * TwipScale::twipsPerDesignPixel;
 }
 
 }  // namespace pamuroko::ui

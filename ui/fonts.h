@@ -14,9 +14,5 @@ namespace pamuroko::ui {
 void installFontSubstitutions();
 
 QFont fontFor(const FontSpec& wanted, const TwipScale& scale);
-// The font's line height at the layout's own scale, scaled: a face's height
-// does not grow in step with its rounded pixel size, and text laid out to fit
-// a label at the layout's size must fit it at every size.
-double linePitch(const FontSpec& wanted, const TwipScale& scale);
 
 }  // namespace pamuroko::ui

@@ -51,6 +51,12 @@ void GameWindow::resizeEvent(QResizeEvent* event) {
 void GameWindow::showScene(const Scene& scene, const QRect& clockDrawn) {
   const WindowScene& window = scene.window(WindowId::form1);
   if (const QString title = toQString(window.caption); windowTitle() != title) setWindowTitle(title);
+  // The window's background, the board's where no element is drawn too.
+  if (const QColor background = toQColor(window.background); palette().color(QPalette::Window) != background) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, background);
+    setPalette(colours);
+  }
   board_->showScene(window.elements, scene.focus, scene.warning);
   board_->showClockDrawn(clockDrawn);
 }

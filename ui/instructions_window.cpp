@@ -53,7 +53,7 @@ void InstructionsWindow::applyScale() {
   page_->setGeometry(scale_.centred(size(), scene_.frame.width, scene_.frame.height));
   lbl1_->setGeometry(scale_.rect(text().box));
   lbl1_->setFont(fontFor(text().font, scale_));
-  lbl1_->setLinePitch(text().linePitch * scale_.pixelsPerTwip());
+  lbl1_->setLinePlaces(scale_.pixels(text().lineTop), text().linePitch * scale_.pixelsPerTwip());
   lbl1_->setBorderWidth(scale_.borderPixels());
   command1_->setGeometry(scale_.rect(button().box));
   command1_->setFont(fontFor(button().font, scale_));

@@ -1,6 +1,5 @@
 #include "label_box.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 namespace pamuroko::ui {
@@ -10,15 +9,17 @@ LabelBox::LabelBox(const LabelLook& look, QWidget* parent) : QWidget(parent), lo
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void LabelBox::setCaption(const QString& caption) {
-  if (caption_ == caption) return;
+void LabelBox::setCaption(const QString& caption, const QStringList& lines) {
+  if (caption_ == caption && lines_ == lines) return;
   caption_ = caption;
+  lines_ = lines;
   update();
 }
 
-void LabelBox::setLinePitch(double pixels) {
-  if (linePitch_ == pixels) return;
-  linePitch_ = pixels;
+void LabelBox::setLinePlaces(double top, double pitch) {
+  if (lineTop_ == top && linePitch_ == pitch) return;
+  lineTop_ = top;
+  linePitch_ = pitch;
   update();
 }
 
@@ -29,8 +30,7 @@ void LabelBox::setBorderWidth(int pixels) {
 }
 
 const CaptionLayout& LabelBox::laidOut() const {
-  const double pitch = linePitch_ > 0 ? linePitch_ : QFontMetrics(font()).height();
-  layout_.layOut(caption_, font(), look_, inside().width(), pitch);
+  layout_.layOut(lines_, font(), look_, inside().width(), lineTop_, linePitch_);
   return layout_;
 }
 

@@ -16,11 +16,12 @@ class LabelBox final : public QWidget {
  public:
   LabelBox(const LabelLook& look, QWidget* parent);
 
-  void setCaption(const QString& caption);
+  // The caption, and the lines it is drawn in.
+  void setCaption(const QString& caption, const QStringList& lines);
   void setBorderWidth(int pixels);
-  // The distance from one line of the caption to the next; the font's
-  // height until set.
-  void setLinePitch(double pixels);
+  // Where the caption's first line starts inside the border, and the
+  // distance from one line to the next.
+  void setLinePlaces(double top, double pitch);
 
   const QString& caption() const { return caption_; }
   // The area inside the border.
@@ -37,7 +38,9 @@ class LabelBox final : public QWidget {
 
   LabelLook look_;
   QString caption_;
+  QStringList lines_;
   int borderWidth_ = 1;
+  double lineTop_ = 0;
   double linePitch_ = 0;
   mutable CaptionLayout layout_;
 };

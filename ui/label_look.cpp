@@ -1,62 +1,65 @@
 #include "label_look.h"
 
 #include <QPainter>
-#include <QStringList>
-#include <algorithm>
 
 #include "qt_values.h"
 
 namespace pamuroko::ui {
 
 LabelLook lookOf(const Element& element) {
-  return {toQColor(element.fill), toQColor(element.textColour), element.bordered,
-          element.alignment == Alignment::left ? Qt::AlignLeft : Qt::AlignHCenter, element.wraps};
+  return {toQColor(element.fill), toQColor(element.textColour), element.bordered, toQColor(element.borderColour),
+          element.alignment == Alignment::left ? Qt::AlignLeft : Qt::AlignHCenter};
 }
 
-void CaptionLayout::layOut(const QString& caption, const QFont& font, const LabelLook& look, int width, double pitch) {
-  if (caption_ == caption && font_ == font && look_ == look && width_ == width && pitch_ == pitch) return;
-  caption_ = caption;
+QStringList linesOf(const Element& element) {
+  QStringList lines;
+  lines.reserve(static_cast<qsizetype>(element.lines.size()));
+  for (const Text& line : element.lines) lines << QString::fromStdU16String(line);
+  return lines;
+}
+
+void CaptionLayout::layOut(const QStringList& lines, const QFont& font, const LabelLook& look, int width, double top,
+                           double pitch) {
+  if (text_ == lines && font_ == font && look_ == look && width_ == width && top_ == top && pitch_ == pitch) return;
+  text_ = lines;
   font_ = font;
   look_ = look;
   width_ = width;
+  top_ = top;
   pitch_ = pitch;
-  paragraphs_.clear();
+  lines_.clear();
   ink_ = QRectF();
-  lines_ = 0;
-  if (caption.isEmpty()) return;
   QTextOption option(look.alignment);
-  option.setWrapMode(look.wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-  QStringList paragraphs = caption.split(u'\n');
-  // A caption ending in a line break has no empty line after it.
-  if (paragraphs.size() > 1 && paragraphs.back().isEmpty()) paragraphs.pop_back();
-  double y = 0;
-  for (const QString& paragraph : paragraphs) {
-    auto& laid = *paragraphs_.emplace_back(std::make_unique<QTextLayout>(paragraph, font));
+  option.setWrapMode(QTextOption::NoWrap);
+  double y = top;
+  for (const QString& text : lines) {
+    auto& laid = *lines_.emplace_back(std::make_unique<QTextLayout>(text, font));
     laid.setTextOption(option);
     laid.beginLayout();
-    int lines = 0;
-    for (QTextLine line = laid.createLine(); line.isValid(); line = laid.createLine()) {
+    QTextLine line = laid.createLine();
+    if (line.isValid()) {
       line.setLineWidth(width);
       line.setPosition(QPointF(0, y));
       if (line.naturalTextWidth() > 0) ink_ = ink_.united(line.naturalTextRect());
-      y += pitch;
-      ++lines;
     }
     laid.endLayout();
-    if (lines == 0) y += pitch;
-    lines_ += std::max(lines, 1);
+    y += pitch;
   }
 }
 
 void CaptionLayout::draw(QPainter& painter, QPoint topLeft) const {
-  for (const auto& paragraph : paragraphs_) paragraph->draw(&painter, topLeft);
+  for (const auto& line : lines_) line->draw(&painter, topLeft);
 }
 
 void fillFrame(QPainter& painter, const QRect& outer, int width, const QColor& colour) {
-  painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width), colour);
-  painter.fillRect(QRect(outer.left(), outer.bottom() + 1 - width, outer.width(), width), colour);
-  painter.fillRect(QRect(outer.left(), outer.top(), width, outer.height()), colour);
-  painter.fillRect(QRect(outer.right() + 1 - width, outer.top(), width, outer.height()), colour);
+  fillBetween(painter, outer, outer.adjusted(width, width, -width, -width), colour);
+}
+
+void fillBetween(QPainter& painter, const QRect& outer, const QRect& inner, const QColor& colour) {
+  painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), inner.top() - outer.top()), colour);
+  painter.fillRect(QRect(outer.left(), inner.bottom() + 1, outer.width(), outer.bottom() - inner.bottom()), colour);
+  painter.fillRect(QRect(outer.left(), inner.top(), inner.left() - outer.left(), inner.height()), colour);
+  painter.fillRect(QRect(inner.right() + 1, inner.top(), outer.right() - inner.right(), inner.height()), colour);
 }
 
 QRect insideBorder(const QRect& box, const LabelLook& look, int borderWidth) {
@@ -67,7 +70,7 @@ QRect insideBorder(const QRect& box, const LabelLook& look, int borderWidth) {
 void paintLabel(QPainter& painter, const QRect& box, const LabelLook& look, int borderWidth,
                 const CaptionLayout& caption) {
   painter.fillRect(box, look.background);
-  if (look.border) fillFrame(painter, box, borderWidth, Qt::black);
+  if (look.border) fillFrame(painter, box, borderWidth, look.borderColour);
   if (caption.lines() == 0) return;
   const QRect inside = insideBorder(box, look, borderWidth);
   painter.save();

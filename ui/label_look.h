@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
-#include <QString>
+#include <QStringList>
 #include <QTextLayout>
 #include <memory>
 #include <vector>
@@ -20,42 +20,46 @@ struct LabelLook {
   QColor background;
   QColor text;
   bool border = true;
+  QColor borderColour;
   Qt::Alignment alignment = Qt::AlignHCenter;
-  bool wraps = false;  // breaks a caption wider than the box into lines
   bool operator==(const LabelLook&) const = default;
 };
 
 // How the scene's element looks as a label.
 LabelLook lookOf(const Element& element);
+// The caption's lines as the scene gives them.
+QStringList linesOf(const Element& element);
 
-// A caption laid out line by line, one pitch apart, from the top left of
-// the area inside a label's border; laid out again only when caption, font,
-// width or pitch change.
+// A caption's lines as the scene gives them, one pitch apart from the top
+// given, inside a label's border; none is broken again. Laid out anew only
+// when lines, font, width or places change.
 class CaptionLayout {
  public:
   CaptionLayout() = default;
   CaptionLayout(CaptionLayout&&) noexcept = default;
   CaptionLayout& operator=(CaptionLayout&&) noexcept = default;
 
-  void layOut(const QString& caption, const QFont& font, const LabelLook& look, int width, double pitch);
+  void layOut(const QStringList& lines, const QFont& font, const LabelLook& look, int width, double top, double pitch);
   void draw(QPainter& painter, QPoint topLeft) const;
   // The area the caption's lines take, from the top left; its number of lines.
   QRect ink() const { return ink_.toAlignedRect(); }
-  int lines() const { return lines_; }
+  int lines() const { return static_cast<int>(lines_.size()); }
 
  private:
-  QString caption_;
+  QStringList text_;
   QFont font_;
   LabelLook look_;
   int width_ = -1;
+  double top_ = 0;
   double pitch_ = 0;
-  std::vector<std::unique_ptr<QTextLayout>> paragraphs_;
+  std::vector<std::unique_ptr<QTextLayout>> lines_;
   QRectF ink_;
-  int lines_ = 0;
 };
 
 // The band between a rectangle's edge and the rectangle the given width inside it.
 void fillFrame(QPainter& painter, const QRect& outer, int width, const QColor& colour);
+// The band between a rectangle and one inside it.
+void fillBetween(QPainter& painter, const QRect& outer, const QRect& inner, const QColor& colour);
 // The area of a box inside its border.
 QRect insideBorder(const QRect& box, const LabelLook& look, int borderWidth);
 // The box, its border and its caption.

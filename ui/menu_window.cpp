@@ -26,7 +26,12 @@ MenuWindow::MenuWindow(const TwipScale& scale, const WindowScene& scene) : scale
   asobikata_ = item(elements::mnuasobikata);
   game_ = item(elements::mnugame);
   end_ = item(elements::mnuend);
-  setCentralWidget(new QWidget(this));
+  auto* client = new QWidget(this);
+  QPalette background = client->palette();
+  background.setColor(QPalette::Window, toQColor(scene.background));
+  client->setPalette(background);
+  client->setAutoFillBackground(true);
+  setCentralWidget(client);
   connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, &MenuWindow::toggleMenuBar);
   move(scale.pixels(mainWindow.left), scale.pixels(mainWindow.top));
   applyScale();

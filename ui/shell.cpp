@@ -159,7 +159,7 @@ InstructionsWindow& Shell::instructionsWindowMade() {
 
 void Shell::showInstructions() {
   const Element& text = scene().window(WindowId::form2).elements[elements::lbl1];
-  instructions_->lbl1()->setCaption(toQString(text.caption));
+  instructions_->lbl1()->setCaption(toQString(text.caption), linesOf(text));
   instructions_->lbl1()->setAccessibleName(toQString(text.accessible.name));
 }
 

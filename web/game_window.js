@@ -6,7 +6,8 @@ import { WindowFrame } from './window_frame.js';
 import { ClockRaster } from './clock_raster.js';
 import { slots } from './core.js';
 import { showElement, placeElement, movedOrRestyled } from './scene_view.js';
-import { place } from './twip_scale.js';
+import { place, cssColour } from './twip_scale.js';
+import { FocusRing } from './focus_ring.js';
 
 // The least height in CSS pixels of what a finger presses.
 const fingerPx = 24;
@@ -24,6 +25,7 @@ export class GameWindow {
     });
     const board = this.frame.client;
     board.classList.add('board');
+    board.style.backgroundColor = cssColour(scene.background);
     // A screen reader hands the board every key, its arrows too, as the
     // game's own; it still reads each card as the focus comes to it.
     board.setAttribute('role', 'application');
@@ -59,12 +61,9 @@ export class GameWindow {
     this.warningAlert.className = 'unseen';
     this.warningAlert.setAttribute('role', 'alert');
     this.warningAlert.hidden = true;
-    // The ring shows the focus over the cards that lie on top of it.
-    this.ring = document.createElement('div');
-    this.ring.className = 'focus-ring';
-    this.ring.setAttribute('aria-hidden', 'true');
-    this.ring.hidden = true;
-    board.append(this.warningAlert, this.ring);
+    // The ring shows the focus under the cards that lie on top of it.
+    this.ring = new FocusRing();
+    board.append(this.warningAlert, this.ring.element);
     this.raster = new ClockRaster(this.pictokei, core);
     this.shown = [];
     this.showElements(scene.elements.map((e, index) => ({ ...e, index })));
@@ -166,19 +165,7 @@ export class GameWindow {
   }
 
   placeRing(focus) {
-    if (!focus || !this.scale) return;
-    const hidden = !focus.ringShown;
-    if (this.ring.hidden !== hidden) this.ring.hidden = hidden;
-    if (hidden) return;
-    // Right above the focused card and its own shadows.
-    const under = this.nodes[focus.ringAfter];
-    if (under.nextSibling !== this.ring) under.after(this.ring);
-    const rect = this.scale.rect(focus);
-    for (const side of ['left', 'top', 'width', 'height']) {
-      const value = `${rect[side]}px`;
-      if (this.ring.style[side] !== value) this.ring.style[side] = value;
-    }
-    this.ring.style.borderWidth = `${Math.max(2, this.scale.px(focus.ringBand))}px`;
+    if (focus && this.scale) this.ring.show(focus, this.nodes[focus.ringAfter], this.scale);
   }
 
   // The holder of the focus a node is, when a click or a tap gives it one.

@@ -37,17 +37,15 @@ export class InstructionsWindow {
     });
   }
 
-  // What an event changed of this window's scene. A caption's carriage
-  // return and line feed break a line; the spoken text keeps its line
-  // breaks too, between sentences.
+  // What an event changed of this window's scene. The spoken text keeps
+  // its line breaks, between sentences.
   showChanges(changes) {
     for (const e of changes.elements) {
       if (e.window !== 'form2') continue;
-      const shown = { ...e, caption: e.caption.replaceAll('\r\n', '\n') };
-      showElement(this.nodes[e.index], this.shown[e.index], shown);
-      this.shown[e.index] = shown;
+      showElement(this.nodes[e.index], this.shown[e.index], e);
+      this.shown[e.index] = e;
       if (e.index === slots.lbl1) this.lbl1Spoken.textContent = e.name.replaceAll('\r\n', '\n');
-      if (this.scale) placeElement(this.nodes[e.index], shown, this.scale);
+      if (this.scale) placeElement(this.nodes[e.index], e, this.scale);
     }
   }
 

@@ -69,9 +69,9 @@ enum class Record { PAMUROKO_RECORDS(PAMUROKO_NAME) };
 #undef PAMUROKO_NAME
 
 // The fields of each record after its tag: name, kind, value. A kind is
-// number, flag, text (its length, then its UTF-16 units), points (times
-// 100), moves (a FocusHolder and a card for each FocusKey) or the name of
-// one of the enumerations above.
+// number, flag, text (its length, then its UTF-16 units), lines (their
+// count, then each as a text), points (times 100), moves (a FocusHolder and
+// a card for each FocusKey) or the name of one of the enumerations above.
 #define PAMUROKO_ELEMENT_FIELDS(X, w, i, e)      \
   X(window, WindowId, w)                         \
   X(index, number, i)                            \
@@ -85,13 +85,15 @@ enum class Record { PAMUROKO_RECORDS(PAMUROKO_NAME) };
   X(filled, flag, e.filled)                      \
   X(textColour, number, e.textColour)            \
   X(bordered, flag, e.bordered)                  \
+  X(borderColour, number, e.borderColour)        \
   X(alignment, Alignment, e.alignment)           \
-  X(wraps, flag, e.wraps)                        \
   X(face, Face, e.font.face)                     \
   X(points, points, e.font.points)               \
   X(italic, flag, e.font.italic)                 \
   X(bold, flag, e.font.bold)                     \
   X(linePitch, number, e.linePitch)              \
+  X(lineTop, number, e.lineTop)                  \
+  X(lines, lines, e.lines)                       \
   X(drawn, flag, e.drawn)                        \
   X(role, Role, e.accessible.role)               \
   X(inTree, flag, e.accessible.inTree)           \
@@ -130,7 +132,10 @@ enum class Record { PAMUROKO_RECORDS(PAMUROKO_NAME) };
   X(top, number, f.ring.top)                    \
   X(width, number, f.ring.width)                \
   X(height, number, f.ring.height)              \
-  X(ringBand, number, f.ringBand)               \
+  X(outerBand, number, f.bands[0].width)        \
+  X(outerColour, number, f.bands[0].colour)     \
+  X(innerBand, number, f.bands[1].width)        \
+  X(innerColour, number, f.bands[1].colour)     \
   X(ringAfter, number, f.ringAfter)             \
   X(next, moves, f.next)
 

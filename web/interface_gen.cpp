@@ -75,6 +75,12 @@ void readField(const char* name, std::string_view kind) {
     std::printf("      r.%s = words[at++] / 100;\n", name);
   else if (kind == "text")
     std::printf("      r.%s = text(words, at + 1, words[at]); at += 1 + words[at];\n", name);
+  else if (kind == "lines")
+    std::printf(
+        "      r.%s = [];\n"
+        "      for (let n = words[at++]; n > 0; --n) { r.%s.push(text(words, at + 1, words[at])); at += 1 + words[at]; "
+        "}\n",
+        name, name);
   else if (kind == "moves")
     std::printf(
         "      r.%s = {};\n"
@@ -197,6 +203,10 @@ void printStyle() {
   std::printf(":root {\n  --gothic: %s;\n  --mincho: %s;\n  --system: system-ui, %s;\n}\n",
               fontFamilies(Face::gothic).c_str(), fontFamilies(Face::mincho).c_str(),
               fontFamilies(Face::gothic, " UI").c_str());
+  // A window's own background, under its title bar and where its client
+  // area shows none of its own.
+  std::printf(":root { --window: rgb(%d, %d, %d); }\n", redOf(main.background), greenOf(main.background),
+              blueOf(main.background));
 }
 
 void printMenu() {

@@ -1,16 +1,17 @@
-// A label's face as the core's scene gives it.
+// A label's face, and its lines' places, as the core's scene gives them.
 
-// The line height of both faces, in ems.
-export const linePitch = 1.0;
-
-// A font with a line pitch of its own in twips (the instructions' lines, as
-// on the desktop) keeps it; the others take the face's.
-export function applyFont(element, font, scale) {
-  const size = scale.fontPx(font.points);
+export function applyFace(element, font, scale) {
   const style = element.style;
   style.fontFamily = font.face === 'mincho' ? 'var(--mincho)' : 'var(--gothic)';
-  style.fontSize = `${size}px`;
-  style.lineHeight = font.linePitch ? `${font.linePitch * scale.pixelsPerTwip}px` : `${size * linePitch}px`;
+  style.fontSize = `${scale.fontPx(font.points)}px`;
   style.fontStyle = font.italic ? 'italic' : 'normal';
   style.fontWeight = font.bold ? 'bold' : 'normal';
+}
+
+// One line box a pitch tall under the other, the first where the scene
+// puts it inside the border.
+export function applyFont(element, e, scale) {
+  applyFace(element, e, scale);
+  element.style.lineHeight = `${e.linePitch * scale.pixelsPerTwip}px`;
+  element.style.paddingTop = `${scale.px(e.lineTop)}px`;
 }

@@ -2,7 +2,7 @@
 // at once.
 import { WindowFrame } from './window_frame.js';
 import { place } from './twip_scale.js';
-import { applyFont } from './label_style.js';
+import { applyFace } from './label_style.js';
 import { menu } from './interface.js';
 
 // The menu window as the program starts: the core's scene of it, made into
@@ -58,7 +58,8 @@ export class MenuWindow {
     const scale = this.frame.fit(width, height, dpr);
     const top = this.frame.clientTop - scale.px(this.menuBarTwips);
     place(this.menuBar, { left: 0, top, width: scale.px(this.client.width), height: scale.px(this.menuBarTwips) });
-    applyFont(this.menuBar, this.font, scale);
+    applyFace(this.menuBar, this.font, scale);
+    this.menuBar.style.lineHeight = '1';
     // The toolkit draws the menu bar in the system's face, at the size given.
     this.menuBar.style.fontFamily = 'var(--system)';
     this.menuBar.style.setProperty('--item-padding', `${scale.px(105)}px`);

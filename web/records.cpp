@@ -20,6 +20,10 @@ void put(Words& out, const Text& text) {
   out.push_back(static_cast<std::int32_t>(text.size()));
   for (char16_t unit : text) out.push_back(unit);
 }
+void put(Words& out, const std::vector<Text>& lines) {
+  put(out, lines.size());
+  for (const Text& line : lines) put(out, line);
+}
 template <typename Enum>
 requires std::is_enum_v<Enum>
 void put(Words& out, Enum value) { out.push_back(static_cast<std::int32_t>(value)); }

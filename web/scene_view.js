@@ -19,16 +19,19 @@ export function showElement(node, before, e) {
   const changed = (key) => !before || before[key] !== e[key];
   if (changed('fill') || changed('filled')) node.style.backgroundColor = e.filled ? cssColour(e.fill) : '';
   if (changed('textColour')) node.style.color = cssColour(e.textColour);
-  if (changed('caption') && node.tagName !== 'CANVAS') {
+  // The lines as the core broke them, one under the other; the node never
+  // breaks one itself (see style.css).
+  const text = e.lines.join('\n');
+  if ((!before || before.lines.join('\n') !== text) && node.tagName !== 'CANVAS') {
     // A new text in the node's one text node, as each second of the time.
     const only = node.firstChild;
-    if (only && only === node.lastChild && only.nodeType === Node.TEXT_NODE && e.caption !== '') only.data = e.caption;
-    else node.textContent = e.caption;
+    if (only && only === node.lastChild && only.nodeType === Node.TEXT_NODE && text !== '') only.data = text;
+    else node.textContent = text;
   }
   if (changed('drawn')) node.hidden = !e.drawn;
   if (changed('alignment')) node.style.textAlign = e.alignment === 'left' ? 'left' : 'center';
-  if (changed('wraps')) node.classList.toggle('wraps', e.wraps);
   if (changed('bordered')) node.classList.toggle('bordered', e.bordered);
+  if (changed('bordered') || changed('borderColour')) node.style.borderColor = e.bordered ? cssColour(e.borderColour) : '';
   if (changed('role')) setAttribute(node, 'role', ariaRoles[e.role]);
   if (changed('inTree') || changed('role')) setAttribute(node, 'aria-hidden', e.inTree && e.role !== 'text' ? null : 'true');
   if (e.role === 'clock') {
@@ -57,7 +60,7 @@ export function placeElement(node, e, scale) {
 // Whether the box or the font differ, so that the element is placed again.
 export function movedOrRestyled(before, e) {
   if (!before) return true;
-  for (const key of ['left', 'top', 'width', 'height', 'face', 'points', 'italic', 'bold', 'linePitch'])
+  for (const key of ['left', 'top', 'width', 'height', 'face', 'points', 'italic', 'bold', 'linePitch', 'lineTop'])
     if (before[key] !== e[key]) return true;
   return false;
 }

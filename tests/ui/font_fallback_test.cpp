@@ -5,20 +5,25 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QRawFont>
 #include <QTest>
+#include <utility>
 #include <vector>
 
 #include "card_status.h"
+#include "face_metrics.h"
 #include "fonts.h"
 #include "game_window.h"
+#include "instructions.h"
 #include "instructions_window.h"
 #include "label_box.h"
 #include "menu_window.h"
+#include "problems.h"
 #include "program.h"
 #include "qt_values.h"
 
@@ -148,6 +153,32 @@ class FontFallbackTest : public QObject {
     const LabelBox* lbl1 = instructionsAfter(game).lbl1();
     QCOMPARE(lbl1->captionLines(), 20);
     QVERIFY(lbl1->inside().contains(lbl1->captionBounds()));
+  }
+
+  // The core breaks the captions into lines by the faces' own measures:
+  // each character the wrapping texts and the cards show, and the height of
+  // a line, as the faces give them.
+  void theCoreMeasuresTextAsTheFacesDo() {
+    for (const auto& [face, file] : {std::pair{Face::gothic, QStringLiteral(":/fonts/pamuroko-gothic.ttf")},
+                                     std::pair{Face::mincho, QStringLiteral(":/fonts/pamuroko-mincho-bold.ttf")}}) {
+      QFile resource(file);
+      QVERIFY(resource.open(QIODevice::ReadOnly));
+      const QRawFont raw(resource.readAll(), face_metrics::unitsPerEm, QFont::PreferNoHinting);
+      QCOMPARE(qRound(raw.ascent()), face_metrics::ascent);
+      QCOMPARE(qRound(raw.descent()), face_metrics::descent(face));
+      QString shown = QStringLiteral("そのカードはえらべません");
+      for (const Text& caption : problemTable()) shown += QString::fromStdU16String(caption);
+      for (std::u16string_view line : instructionLines()) shown += QString::fromStdU16String(std::u16string(line));
+      for (QChar c : shown) {
+        const QList<quint32> glyph = raw.glyphIndexesForString(QString(c));
+        const QList<QPointF> advance = raw.advancesForGlyphIndexes(glyph, QRawFont::UseDesignMetrics);
+        QCOMPARE(qRound(advance.first().x()), face_metrics::advance(face, c.unicode()));
+      }
+    }
+    Game game;
+    for (const Element& e : game.board().elements())
+      if (!e.lines.empty())
+        QCOMPARE(lineHeight(e.font), QFontMetrics(fontFor(e.font, TwipScale{})).height() * layout::twipsPerDesignPixel);
   }
 
   // Last, as it adds the IPA P faces for good. Where they are installed the

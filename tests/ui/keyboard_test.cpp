@@ -186,16 +186,14 @@ class KeyboardTest : public QObject {
     QVERIFY(focusedOn(game, GameWindow::lblmoto));
   }
 
-  // The ring shows while the keyboard is in use, just inside the focused
-  // card's border, and goes at the next mouse press.
+  // The ring shows while the keyboard is in use, over the focused card's
+  // border and just inside it, and goes at the next mouse press.
   void theRingFollowsTheKeyboard() {
     Game game;
     Board& board = game.board();
     QVERIFY(board.ring().isEmpty());
     type(game.window(), Qt::Key_Tab);
-    const int border = board.scale().borderPixels();
-    const QRect card = game.cardPlace(22);
-    QCOMPARE(board.ring(), card.adjusted(border, border, -border, -border));
+    QCOMPARE(board.ring(), game.cardPlace(22));
     // Over card 22, under card 43, which lies over its right end.
     const QImage picture = pictureOf(game);
     const QRect ring = board.ring();
@@ -206,7 +204,7 @@ class KeyboardTest : public QObject {
     QVERIFY(board.ring().isEmpty());
     type(game.window(), Qt::Key_Right);
     QVERIFY(!board.ring().isEmpty());
-    QCOMPARE(board.ring(), game.cardPlace(focusedCard(game)).adjusted(border, border, -border, -border));
+    QCOMPARE(board.ring(), game.cardPlace(focusedCard(game)));
   }
 
   // On "とりけし" and "もとにもどす" the ring goes round the outside of the

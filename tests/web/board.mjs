@@ -121,8 +121,11 @@ export async function differencesFromCore(page) {
         expect(`${kind} shadow ${i} top`, parseFloat(element.style.top), px(shadow.top));
       });
     }
+    // The warning shows the lines the core broke its caption into.
     const warning = document.getElementById('lbltyuui');
-    expect('warning text', warning.textContent, state.lbltyuui.caption);
+    const warningLines = elements.find((e) => e.kind === 'label' && e.alignment === 'left').lines;
+    expect('warning text', warning.textContent, warningLines.join('\n'));
+    expect('warning lines', warningLines.join(''), state.lbltyuui.caption);
     expect('warning visible', !warning.hidden, state.lbltyuui.visible);
     expect('time label', document.getElementById('lbltime').textContent, state.lbltime.caption);
     for (const name of ['timer1', 'timer2', 'timer3'])

@@ -149,7 +149,7 @@ test('a card blocked on both sides raises the warning, blinking four times and t
     alerts.push(await alert.count() === 1 ? await alert.textContent() : null);
   }
   assert.deepEqual(shown, [true, false, true, false, true, false, true, false, false]);
-  assert.equal(await page.textContent('#lbltyuui'), 'そのカードはえらべません');
+  assert.equal(await page.textContent('#lbltyuui'), 'そのカードは\nえらべません');
   assert.deepEqual(alerts, [...new Array(8).fill('そのカードはえらべません'), null]);
   assert.deepEqual(await differencesFromCore(page), []);
   assert.deepEqual(errors, []);

@@ -66,7 +66,7 @@ test('the instructions are the twenty lines, built once, with わかりました
   for (let visit = 0; visit < 2; ++visit) {
     await page.click('#mnuasobikata');
     const text = await page.textContent('#lbl1');
-    assert.equal(text, instructionLines.map((line) => `${line}\n`).join(''));
+    assert.equal(text, instructionLines.join('\n'));
     await page.getByRole('button', { name: 'わかりました' }).click();
   }
   await context.close();
@@ -85,7 +85,7 @@ test('a screen reader reads the instructions with the words the line breaks cut 
   // With digits a speech engine reads, where the label shows full-width ones.
   assert.equal(tree.includes('(4)1まいめを「くろいろ」にかえたのに、2まいめが'), true);
   assert.doesNotMatch(tree, /[０-９（）]/);
-  assert.equal(await page.textContent('#lbl1'), instructionLines.map((line) => `${line}\n`).join(''));
+  assert.equal(await page.textContent('#lbl1'), instructionLines.join('\n'));
   await context.close();
 });
 
@@ -148,6 +148,6 @@ test('at the layout size the instructions lines lie where the desktop draws them
   assert.ok(Math.abs(first.top) <= (desktopPitch - first.height) / 2);
   for (const [n, line] of lines.tops.entries())
     if (line) assert.equal(line.top - first.top, n * desktopPitch, `line ${n + 1}`);
-  assert.equal(lines.tops.length, 21, 'twenty lines and the last break');
+  assert.equal(lines.tops.length, 20, 'twenty lines');
   await context.close();
 });
