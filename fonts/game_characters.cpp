@@ -1,19 +1,22 @@
 // Prints, in UTF-8 on one line, every character the game writes in its own
 // faces: the problems, the instructions, the warning, the stopwatch's time,
-// and the windows' own captions read from the files given as arguments (one
-// caption a line, '#' starts a comment line). The embedded faces are cut down
-// to exactly these.
+// every caption of the three windows' scenes, and the lines of the files
+// given as arguments (a front end's own words; '#' starts a comment line).
+// The embedded faces are cut down to exactly these.
 #include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "app.h"
 #include "card_status.h"
 #include "form1.h"
 #include "instructions.h"
 #include "null_canvas.h"
 #include "problems.h"
+#include "scene.h"
 #include "stopwatch.h"
 
 namespace {
@@ -46,6 +49,29 @@ Text warningCaption() {
     return form1.state().lbltyuui.caption;
   }
   return {};
+}
+
+// The captions of the windows and of every element on them, each window
+// as it first shows.
+std::vector<Text> sceneCaptions() {
+  FixedClock clock;
+  FixedRandom random;
+  pamuroko::NullCanvas canvas;
+  pamuroko::App app(clock, random, canvas);
+  std::vector<Text> captions;
+  const auto add = [&] {
+    for (const pamuroko::WindowScene& window : pamuroko::buildScene(app, pamuroko::Focus{}).windows) {
+      captions.push_back(window.caption);
+      for (const pamuroko::Element& element : window.elements) captions.push_back(element.caption);
+    }
+  };
+  add();
+  app.mnuasobikataClick();
+  add();
+  app.command1Click();
+  app.mnugameClick();
+  add();
+  return captions;
 }
 
 std::u16string fromUtf8(const std::string& bytes) {
@@ -87,6 +113,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   add(warning);
+  for (const Text& caption : sceneCaptions()) add(caption);
   for (std::int64_t n = 0; n < 60; ++n) add(pamuroko::elapsedText(n * 61));  // every digit in every place
 
   for (int i = 1; i < argc; ++i) {
