@@ -61,7 +61,8 @@ class Program {
   // A mouse button, a finger or a pen pressed on an element of a window, by
   // its place in the window's list of elements, with the button as the
   // card's mouse-down reports it (buttons.h). A card is pressed; a label
-  // button takes the focus. The keyboard ring goes.
+  // button takes the focus. The keyboard ring goes. A place past the end of
+  // the list is the window's own background.
   Frame press(WindowId window, std::size_t element, int button);
   // A click, the button released where it was pressed, on a label button,
   // a menu item or "わかりました".
@@ -80,13 +81,26 @@ class Program {
   // fresh face. A window shown again calls it with the size it has.
   Frame clockShown(int width, int height, double pixelsPerTwip);
 
+  // The game window's controls and variables made `state` behind the
+  // handlers' back, as a test or a benchmark starts from; the scene is
+  // worked out afresh, the clock box has drawn nothing yet.
+  void replaceGameState(const Form1State& state);
+
  private:
+  bool shown(WindowId window) const;
+  Frame gameKey(Key key, bool repeat);
   Frame after(const Changes& changes);
 
+  LocalClock* clock_;
+  RandomSource* random_;
   PixelCanvas canvas_;
+  double clockPixelsPerTwip_ = 0;
   App app_;
   Focus focus_;
   bool form1Shown_ = false;
+  // The scene brought up to date by each input, and the scene as returned:
+  // what differs between the two is the frame.
+  Scene current_;
   Scene scene_;
 };
 

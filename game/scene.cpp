@@ -147,20 +147,6 @@ void sceneInstructions(Scene& scene, const AppState& a) {
   e.accessible.name = spokenInstructions(a.lbl1Caption);
 }
 
-std::optional<std::size_t> focusedElement(FocusTarget target) {
-  switch (target.holder) {
-    case FocusHolder::card:
-      return elements::card(target.card);
-    case FocusHolder::label1:
-      return elements::label1;
-    case FocusHolder::lblmoto:
-      return elements::lblmoto;
-    case FocusHolder::window:
-      break;
-  }
-  return std::nullopt;
-}
-
 void sceneFocus(Scene& scene, const Form1State& s, const std::bitset<cardCount>& seen, const Focus& focus) {
   FocusScene f;
   f.focus = focus;
@@ -263,6 +249,28 @@ void sceneFrames(Scene& scene) {
 
 }  // namespace
 
+std::optional<std::size_t> focusedElement(FocusTarget target) {
+  switch (target.holder) {
+    case FocusHolder::card:
+      return elements::card(target.card);
+    case FocusHolder::label1:
+      return elements::label1;
+    case FocusHolder::lblmoto:
+      return elements::lblmoto;
+    case FocusHolder::window:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::optional<FocusTarget> focusHolderOf(const WindowScene& form1, std::size_t element) {
+  if (element >= form1.elements.size() || !form1.elements[element].accessible.focusable) return std::nullopt;
+  if (element == elements::label1) return FocusTarget{FocusHolder::label1, -1};
+  if (element == elements::lblmoto) return FocusTarget{FocusHolder::lblmoto, -1};
+  if (form1.elements[element].kind == ElementKind::card) return focusOnCard(form1.elements[element].card);
+  return std::nullopt;
+}
+
 Text spokenProblem(const Text& caption) {
   const std::optional<Problem> problem = problemOf(caption);
   if (!problem) return caption;
@@ -351,6 +359,27 @@ bool windowDiffers(const WindowScene& a, const WindowScene& b) {
 }
 
 }  // namespace
+
+void adoptChanges(Scene& shown, const Scene& scene, const SceneChanges& changes) {
+  for (std::size_t w = 0; w < windowCount; ++w) {
+    WindowScene& to = shown.windows[w];
+    const WindowScene& from = scene.windows[w];
+    if (changes.windows[w]) {
+      to.caption = from.caption;
+      to.frame = from.frame;
+      to.background = from.background;
+      to.menuBarHeight = from.menuBarHeight;
+      to.shown = from.shown;
+    }
+    to.elements.resize(from.elements.size());
+    for (std::size_t i : changes.elements[w]) to.elements[i] = from.elements[i];
+  }
+  if (changes.warning) shown.warning = scene.warning;
+  if (changes.speech) shown.speech = scene.speech;
+  if (changes.focus) shown.focus = scene.focus;
+  if (changes.timers) shown.timers = scene.timers;
+  if (changes.ended) shown.ended = scene.ended;
+}
 
 SceneChanges compareScenes(const Scene& before, const Scene& after) {
   SceneChanges changes;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "app.h"
@@ -156,6 +157,13 @@ struct Scene {
   bool operator==(const Scene&) const = default;
 };
 
+// The element of the game window that holds the focus; none when the window
+// itself does.
+std::optional<std::size_t> focusedElement(FocusTarget target);
+// What holds the focus once an element of the game window takes it: a card
+// on the board, "とりけし" or "もとにもどす"; none for an element that cannot.
+std::optional<FocusTarget> focusHolderOf(const WindowScene& form1, std::size_t element);
+
 // The scene of the program as it is, with the keyboard focus as given.
 Scene buildScene(const App& app, const Focus& focus);
 
@@ -194,6 +202,9 @@ SceneChanges compareScenes(const Scene& before, const Scene& after);
 // The same, looking only at the parts given: those updateScene worked out
 // again after `before`.
 SceneChanges compareScenes(const Scene& before, const Scene& after, const ScenePart& parts);
+
+// Makes `shown` hold `scene`, given which values differ between the two.
+void adoptChanges(Scene& shown, const Scene& scene, const SceneChanges& changes);
 
 // The warning's announcement in the game window's state.
 Announcement warningAnnouncement(const Form1State& state);

@@ -1,5 +1,6 @@
 #include "referee.h"
 
+#include <algorithm>
 #include <array>
 
 #include "board_geometry.h"
@@ -125,30 +126,38 @@ std::optional<Violation> Referee::after(const Event& event, const App& app, Date
   return invariants(app);
 }
 
-std::optional<Violation> Referee::reported(const Changes& changes, const App& app) const {
+std::optional<Violation> Referee::reported(const SceneChanges& changes, const App& app) const {
   const Form1State& s = app.form1().state();
   const Form1State& b = before_;
+  const auto shows = [&](WindowId window, std::size_t element) {
+    const auto& list = changes.elements[windowSlot(window)];
+    return std::binary_search(list.begin(), list.end(), element);
+  };
+  const auto onBoard = [&](std::size_t element) { return shows(WindowId::form1, element); };
   for (int k = 0; k < 64; ++k) {
-    if (s.lbl5[at(k)] != b.lbl5[at(k)] && !changes.cards.test(at(k)))
+    if (s.lbl5[at(k)] != b.lbl5[at(k)] && !onBoard(elements::card(k)))
       return broken("every change is reported", cardText(k));
-    if (s.kage1[at(k)] != b.kage1[at(k)] && !changes.bottomShadows.test(at(k)))
+    if (s.kage1[at(k)] != b.kage1[at(k)] && !onBoard(elements::bottomShadow(k)))
       return broken("every change is reported", "kage1 of " + cardText(k));
-    if (s.kage2[at(k)] != b.kage2[at(k)] && !changes.rightShadows.test(at(k)))
+    if (s.kage2[at(k)] != b.kage2[at(k)] && !onBoard(elements::rightShadow(k)))
       return broken("every change is reported", "kage2 of " + cardText(k));
   }
-  const std::array<std::pair<bool, const char*>, 6> others{{
-      {s.lbltyuui != b.lbltyuui && !changes.warningLabel, "the warning"},
-      {s.lbltime != b.lbltime && !changes.timeLabel, "the time label"},
+  const AppState& a = app.state();
+  const AppState& ab = appBefore_;
+  const auto window = [&](bool now, bool before, WindowId w) {
+    return now != before && !changes.windows[windowSlot(w)];
+  };
+  const std::array<std::pair<bool, const char*>, 7> others{{
+      {s.lbltyuui != b.lbltyuui && !onBoard(elements::lbltyuui), "the warning"},
+      {s.lbltime != b.lbltime && !onBoard(elements::lbltime), "the time label"},
       {(s.timer1Enabled != b.timer1Enabled || s.timer2Enabled != b.timer2Enabled ||
         s.timer3Enabled != b.timer3Enabled) &&
            !changes.timers,
        "a timer"},
-      {(s.secondHandAt != b.secondHandAt || s.minuteHandAt != b.minuteHandAt) && !changes.clockBox, "the clock box"},
-      {(app.state().mainVisible != appBefore_.mainVisible || app.state().form1Visible != appBefore_.form1Visible ||
-        app.state().form2Visible != appBefore_.form2Visible) &&
-           !changes.windows,
-       "a window"},
-      {app.state().lbl1Caption != appBefore_.lbl1Caption && !changes.instructions, "the instructions"},
+      {window(a.mainVisible, ab.mainVisible, WindowId::main), "the menu window"},
+      {window(a.form1Visible, ab.form1Visible, WindowId::form1), "the game window"},
+      {window(a.form2Visible, ab.form2Visible, WindowId::form2), "the instructions window"},
+      {a.lbl1Caption != ab.lbl1Caption && !shows(WindowId::form2, elements::lbl1), "the instructions"},
   }};
   for (const auto& [unreported, what] : others)
     if (unreported) return broken("every change is reported", what);

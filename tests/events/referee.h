@@ -7,6 +7,7 @@
 
 #include "app.h"
 #include "event.h"
+#include "scene.h"
 
 namespace pamuroko::events {
 
@@ -36,9 +37,9 @@ class Referee {
  public:
   void before(const Event& event, const App& app);
   std::optional<Violation> after(const Event& event, const App& app, DateTime now);
-  // Whether what the handler said it changed covers all that did change, so
-  // that a view repainting just that shows the whole state.
-  std::optional<Violation> reported(const Changes& changes, const App& app) const;
+  // Whether what the program said changed of its scene covers all that did
+  // change of its state, so that a view drawing just that shows the whole state.
+  std::optional<Violation> reported(const SceneChanges& changes, const App& app) const;
   // The invariants alone, on the program as it stands.
   std::optional<Violation> invariants(const App& app) const;
 

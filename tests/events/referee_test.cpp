@@ -216,7 +216,7 @@ TEST_F(GameUnderWay, TheRefereeNamesEveryWrongEffect) {
   }
 }
 
-// A change the handler did not report would stay unseen in the window.
+// A change the program did not report would stay unseen in the window.
 TEST_F(GameUnderWay, TheRefereeNamesEveryUnreportedChange) {
   const std::vector<std::pair<const char*, std::function<void(Form1State&)>>> table{
       {"a card moved", [](Form1State& s) { s.lbl5[9].top += 1; }},
@@ -232,7 +232,7 @@ TEST_F(GameUnderWay, TheRefereeNamesEveryUnreportedChange) {
     Referee referee = session.referee();
     referee.before(clockMove(0), session.app());
     corrupt(change);
-    const auto violation = referee.reported(Changes{}, session.app());
+    const auto violation = referee.reported(SceneChanges{}, session.app());
     ASSERT_TRUE(violation);
     EXPECT_EQ(violation->invariant, "every change is reported");
     session.replaceGameState(good);

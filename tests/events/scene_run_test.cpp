@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <sstream>
+#include <string>
 
 #include "generator.h"
+#include "program.h"
 #include "scene.h"
 #include "session.h"
 
@@ -24,43 +27,41 @@ std::string differences(const Scene& kept, const Scene& fresh) {
   return out.str();
 }
 
-// The scene kept up to date from each handler's changes is the scene built
-// afresh, after every event of random runs in which keys move the focus now
-// and then: no element that changed is missed.
+// What an input owes: the scene the program keeps up to date is the scene
+// built afresh from its state, and the frame names just what differs from
+// the scene it returned before.
+void expectUpToDate(const Scene& before, const Session& session, const Frame& frame, const std::string& after) {
+  const Scene& kept = session.program().scene();
+  const Scene fresh = buildScene(session.app(), kept.focus.focus);
+  ASSERT_TRUE(kept == fresh) << after << ":" << differences(kept, fresh);
+  ASSERT_EQ(frame.scene, compareScenes(before, kept)) << after;
+}
+
+// After every event of random runs, and of keys that move the focus now and
+// then: no element that changed is missed.
 class SceneUpdates : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(SceneUpdates, MatchAFreshSceneAfterEveryEvent) {
   constexpr std::uint64_t seedsPerBlock = 3;
+  constexpr std::array focusKeys{Key::tab, Key::backTab, Key::left, Key::right,
+                                 Key::up,  Key::down,    Key::home, Key::end};
   for (std::uint64_t seed = GetParam() * seedsPerBlock; seed < (GetParam() + 1) * seedsPerBlock; ++seed) {
     Session session(seed);
     EventGenerator generator(seed);
     std::mt19937_64 keys(seed);
-    Focus focus;
-    Scene scene = buildScene(session.app(), focus);
     for (int i = 0; i < 6000; ++i) {
       const Event event = generator.next(session);
       if (!session.deliverable(event)) continue;
-      const bool form1WasShown = session.app().state().form1Visible;
+      const std::string what = "seed " + std::to_string(seed) + ", event " + std::to_string(i);
+      const Scene before = session.program().scene();
       session.play(event);
-      focus = focusAfterEvent(form1WasShown, session.app(), focus);
-      if (event.kind == Kind::press && keys() % 2 == 0) focus.keyboardInUse = false;
-      const Scene before = scene;
-      const ScenePart rewritten = updateScene(scene, session.app(), focus, session.lastChanges());
-      Scene fresh = buildScene(session.app(), focus);
-      ASSERT_TRUE(scene == fresh) << "seed " << seed << ", event " << i << " (" << describe(event)
-                                  << "):" << differences(scene, fresh);
-      // What changed is found looking at the parts worked out again alone.
-      ASSERT_EQ(compareScenes(before, scene, rewritten), compareScenes(before, scene))
-          << "seed " << seed << ", event " << i << " (" << describe(event) << ")";
+      ASSERT_NO_FATAL_FAILURE(
+          expectUpToDate(before, session, session.lastFrame(), what + " (" + describe(event) + ")"));
       if (keys() % 4 != 0) continue;
-      // A key moves the focus where the scene says it goes.
-      focus.target = scene.focus.next[keys() % focusKeyCount];
-      focus.keyboardInUse = true;
-      const Scene unmoved = scene;
-      const ScenePart moved = updateScene(scene, session.app(), focus, {});
-      fresh = buildScene(session.app(), focus);
-      ASSERT_EQ(compareScenes(unmoved, scene, moved), compareScenes(unmoved, scene));
-      ASSERT_TRUE(scene == fresh) << "seed " << seed << ", a key after event " << i << ":" << differences(scene, fresh);
+      const Key key = focusKeys[keys() % focusKeys.size()];
+      const Scene unmoved = session.program().scene();
+      const Frame moved = session.program().key(WindowId::form1, key, keys() % 2 == 0);
+      ASSERT_NO_FATAL_FAILURE(expectUpToDate(unmoved, session, moved, "a key after " + what));
     }
   }
 }

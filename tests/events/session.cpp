@@ -2,15 +2,15 @@
 
 namespace pamuroko::events {
 
-Session::Session(std::uint64_t seed) : random_(seed), app_(clock_, random_, canvas_) {
+Session::Session(std::uint64_t seed) : random_(seed), program_(clock_, random_) {
   // Start somewhere in the last minutes before a midnight, so that runs
   // cross it.
   clock_.set(20'000 * 86'400 + 86'400 - 30 - static_cast<std::int64_t>(seed % 600));
 }
 
 bool Session::deliverable(const Event& event) const {
-  const AppState& a = app_.state();
-  const Form1State& s = app_.form1().state();
+  const AppState& a = app().state();
+  const Form1State& s = app().form1().state();
   switch (event.kind) {
     case Kind::press:
       return a.form1Visible && event.card >= 0 && event.card < 64;
@@ -37,34 +37,36 @@ bool Session::deliverable(const Event& event) const {
   return false;
 }
 
-Changes Session::send(const Event& event) {
-  Form1& form1 = app_.form1();
+Frame Session::send(const Event& event) {
+  using elements::card;
+  Program& p = program_;
   switch (event.kind) {
-    // Through the program, as the front ends send them, with what is said of them.
     case Kind::press:
-      return app_.lbl5MouseDown(event.card, event.button);
+      return p.press(WindowId::form1, card(event.card), event.button);
     case Kind::label1:
-      return app_.label1Click();
+      return p.click(WindowId::form1, elements::label1);
     case Kind::lblmoto:
-      return app_.lblmotoClick();
+      return p.click(WindowId::form1, elements::lblmoto);
     case Kind::form1Close:
-      return app_.form1Close();
+      return p.close(WindowId::form1);
     case Kind::mnugame:
-      return app_.mnugameClick();
+      return p.click(WindowId::main, elements::mnugame);
     case Kind::mnuasobikata:
-      return app_.mnuasobikataClick();
+      return p.click(WindowId::main, elements::mnuasobikata);
     case Kind::command1:
-      return app_.command1Click();
+      return p.click(WindowId::form2, elements::command1);
     case Kind::form2Close:
-      return app_.form2Close();
+      return p.close(WindowId::form2);
     case Kind::timer1:
-      return form1.timer1Tick();
+      return p.tick(Timer::timer1);
     case Kind::timer2:
-      return form1.timer2Tick();
+      return p.tick(Timer::timer2);
     case Kind::timer3:
-      return form1.timer3Tick();
+      return p.tick(Timer::timer3);
     case Kind::paint:
-      return form1.pictokeiPaint();
+      // The clock box shown at the layout's own size.
+      return p.clockShown(layout::pictokei.width / layout::twipsPerDesignPixel,
+                          layout::pictokei.height / layout::twipsPerDesignPixel, 1.0 / layout::twipsPerDesignPixel);
     case Kind::clock:
       clock_.advance(event.seconds);
       return {};
@@ -74,11 +76,10 @@ Changes Session::send(const Event& event) {
 
 std::optional<Violation> Session::play(const Event& event) {
   if (!deliverable(event)) return std::nullopt;
-  referee_.before(event, app_);
-  const Changes changes = send(event);
-  lastChanges_ = changes;
-  if (auto violation = referee_.after(event, app_, clock_.now())) return violation;
-  return referee_.reported(changes, app_);
+  referee_.before(event, app());
+  lastFrame_ = send(event);
+  if (auto violation = referee_.after(event, app(), clock_.now())) return violation;
+  return referee_.reported(lastFrame_.scene, app());
 }
 
 std::optional<Failure> replay(std::uint64_t seed, const std::vector<Event>& events) {

@@ -4,16 +4,15 @@
 #include <optional>
 #include <vector>
 
-#include "app.h"
 #include "event.h"
 #include "fakes.h"
-#include "null_canvas.h"
+#include "program.h"
 #include "referee.h"
 
 namespace pamuroko::events {
 
-// One run of the program from its start, fed events one at a time, each
-// judged by the referee.
+// One run of the program from its start, fed events one at a time as the
+// front ends send them, each judged by the referee.
 class Session {
  public:
   explicit Session(std::uint64_t seed);
@@ -26,25 +25,25 @@ class Session {
   // Sends a deliverable event and judges it; an undeliverable one is dropped.
   std::optional<Violation> play(const Event& event);
 
-  // What the last event played changed, as its handler reported it.
-  const Changes& lastChanges() const { return lastChanges_; }
-  const App& app() const { return app_; }
-  App& app() { return app_; }
+  // What the last event played changed, as the program returned it.
+  const Frame& lastFrame() const { return lastFrame_; }
+  const Program& program() const { return program_; }
+  Program& program() { return program_; }
+  const App& app() const { return program_.app(); }
   const Referee& referee() const { return referee_; }
   Referee& referee() { return referee_; }
   testing::FakeClock& clock() { return clock_; }
   // The game window as if its controls and variables had become `state`.
-  void replaceGameState(const Form1State& state) { app_.form1() = Form1(clock_, random_, canvas_, state); }
+  void replaceGameState(const Form1State& state) { program_.replaceGameState(state); }
 
  private:
-  Changes send(const Event& event);
+  Frame send(const Event& event);
 
   testing::FakeClock clock_;
   testing::SeededRandom random_;
-  NullCanvas canvas_;
-  App app_;
+  Program program_;
   Referee referee_;
-  Changes lastChanges_;
+  Frame lastFrame_;
 };
 
 struct Failure {
