@@ -110,12 +110,14 @@ async function pressToRepaint(browser, url) {
   return times;
 }
 
-// The renderer's busy time (CDP TaskDuration) over some seconds, per second.
+// The renderer's busy time (CDP TaskDuration) over some seconds, per second,
+// from a second after the page is ready: the page running, not its start.
 async function rendererCpu(browser, url, prepare) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
   const page = await context.newPage();
   await page.goto(url);
   await prepare(page);
+  await page.waitForTimeout(1000);
   const cdp = await context.newCDPSession(page);
   await cdp.send('Performance.enable');
   const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;

@@ -1,18 +1,16 @@
 // The game window: every element of the core's scene of it, the cards with
 // their shadows, the labels and the clock box, one node each in the scene's
-// stacking order. It shows what the core says changed, gives the keyboard
-// focus to the control the core says holds it, and reports presses.
+// stacking order. It shows what the core says changed and gives the keyboard
+// focus to the control the core says holds it.
 import { WindowFrame } from './window_frame.js';
 import { ClockRaster } from './clock_raster.js';
 import { slots } from './core.js';
+import { elementIds } from './interface.js';
 import { showElement, placeElement, movedOrRestyled } from './scene_view.js';
 import { place } from './twip_scale.js';
 
 // The least height in CSS pixels of what a finger presses.
 const fingerPx = 24;
-
-// The nodes' ids, for the labels the tests and the style sheet know.
-const labelIds = ['label1', 'lbltyuui', 'lblmoto', 'lbltime'];
 
 export class GameWindow {
   constructor(root, core) {
@@ -41,6 +39,7 @@ export class GameWindow {
     this.lbltime = this.nodes[slots.lbltime];
     this.pictokei = this.nodes[slots.pictokei];
     board.append(...this.nodes);
+    this.elements = new Map(this.nodes.map((node, index) => [node, index]));
     // A label button that a small screen draws shorter than a finger's
     // press takes the press on a transparent area under it as tall as one,
     // so that its own box, clipping its caption, is drawn as on the desktop.
@@ -50,6 +49,7 @@ export class GameWindow {
       area.dataset.presses = this.nodes[at].id;
       area.setAttribute('aria-hidden', 'true');
       this.nodes[at].before(area);
+      this.elements.set(area, at);
       return [at, area];
     }));
     // The blinking label is for the eyes; a screen reader hears the warning
@@ -74,7 +74,7 @@ export class GameWindow {
   makeNode(e, index) {
     if (e.kind === 'clockBox') {
       const canvas = document.createElement('canvas');
-      canvas.id = 'pictokei';
+      canvas.id = elementIds.form1[index];
       return canvas;
     }
     const node = document.createElement('div');
@@ -84,12 +84,23 @@ export class GameWindow {
     }
     node.className = e.kind === 'card' ? 'label card' : 'label';
     if (e.kind === 'card') node.dataset.card = String(e.card);
-    const id = labelIds.find((name) => slots[name] === index);
+    const id = elementIds.form1[index];
     if (id) {
       node.id = id;
       node.classList.add(id);
     }
     return node;
+  }
+
+  // The element of the scene a node shows, a press area its label button's;
+  // null for none.
+  elementOf(node) {
+    return this.elements.get(node) ?? null;
+  }
+
+  // Where a press on the window's background is, past its elements.
+  get background() {
+    return this.nodes.length;
   }
 
   // The area that takes a finger's presses for a label button.
@@ -112,9 +123,8 @@ export class GameWindow {
       const height = Math.max(box.height, fingerPx);
       place(area, { ...box, top: box.top - (height - box.height) / 2, height });
     }
-    const clock = this.shown[slots.pictokei];
-    this.raster.reset(Math.round(scale.rect(clock).width * dpr), Math.round(scale.rect(clock).height * dpr),
-      scale.devicePixelsPerTwip(), clock.fill);
+    const clock = scale.rect(this.shown[slots.pictokei]);
+    this.raster.resize(Math.round(clock.width * dpr), Math.round(clock.height * dpr), scale.devicePixelsPerTwip());
     this.placeRing(this.core.scene.focus);
     return scale;
   }
@@ -125,7 +135,7 @@ export class GameWindow {
     this.board.getBoundingClientRect();
   }
 
-  // What an event changed of this window's scene.
+  // What an input changed of this window's scene.
   showChanges(changes) {
     const mine = changes.elements.filter((e) => e.window === 'form1');
     if (mine.length > 0) this.showElements(mine);
@@ -151,17 +161,19 @@ export class GameWindow {
 
   // The control that holds the focus, or null for the window itself.
   focusNode(focus) {
-    if (focus.holder === 'card') return this.cards[focus.card];
-    if (focus.holder === 'label1') return this.label1;
-    if (focus.holder === 'lblmoto') return this.lblmoto;
-    return null;
+    return focus.holder === 'window' ? null : this.nodes[focus.element];
   }
 
   // The focus where the core puts it, with its ring; on the board when the
   // window itself holds it.
   showFocus(focus) {
     const node = this.focusNode(focus) ?? this.board;
-    if (document.activeElement !== node && this.frame.visible) node.focus({ preventScroll: true });
+    if (document.activeElement !== node && this.frame.visible) {
+      // The core knows where its focus went.
+      this.focusing = true;
+      node.focus({ preventScroll: true });
+      this.focusing = false;
+    }
     this.placeRing(focus);
   }
 
@@ -179,14 +191,5 @@ export class GameWindow {
       if (this.ring.style[side] !== value) this.ring.style[side] = value;
     }
     this.ring.style.borderWidth = `${Math.max(2, this.scale.px(focus.ringBand))}px`;
-  }
-
-  // The holder of the focus a node is, when a click or a tap gives it one.
-  holderOf(node) {
-    const card = this.cards.indexOf(node);
-    if (card >= 0) return { holder: 'card', card };
-    if (node === this.label1) return { holder: 'label1', card: -1 };
-    if (node === this.lblmoto) return { holder: 'lblmoto', card: -1 };
-    return null;
   }
 }

@@ -2,6 +2,7 @@
 //   interface_gen js    the ES module web/interface.js
 //   interface_gen css   the menu window's size for the style sheet, before any script
 //   interface_gen menu  the menu window's markup, shown before the core loads
+#include <array>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -46,7 +47,14 @@ std::string utf8(const Text& text) {
 }
 
 // The menu items' element ids in the page, in the order of the scene's.
-const char* const menuIds[elements::mainCount] = {"mnuasobikata", "mnugame", "mnuend"};
+const std::array<const char*, elements::mainCount> menuIds = [] {
+  std::array<const char*, elements::mainCount> ids{};
+#define PAMUROKO_MENU_ID(window, name) \
+  if (WindowId::window == WindowId::main) ids[elements::name] = #name;
+  PAMUROKO_ELEMENT_IDS(PAMUROKO_MENU_ID)
+#undef PAMUROKO_MENU_ID
+  return ids;
+}();
 
 // The scene of a program just started: the menu window as it first shows.
 const Scene& startScene() {
@@ -74,14 +82,6 @@ void readField(const char* name, std::string_view kind) {
     std::printf("      r.%s = words[at++] / 100;\n", name);
   else if (kind == "text")
     std::printf("      r.%s = text(words, at + 1, words[at]); at += 1 + words[at];\n", name);
-  else if (kind == "moves")
-    std::printf(
-        "      r.%s = {};\n"
-        "      for (const key of FocusKey) {\n"
-        "        const holder = named(FocusHolder, words[at++], 'FocusHolder');\n"
-        "        r.%s[key] = { holder, card: words[at++] };\n"
-        "      }\n",
-        name, name);
   else
     std::printf("      r.%s = named(%.*s, words[at++], '%.*s');\n", name, static_cast<int>(kind.size()), kind.data(),
                 static_cast<int>(kind.size()), kind.data());
@@ -99,12 +99,6 @@ void record(web::Record tag, const char* into, bool list, void (*fields)()) {
 
 void printModule() {
   std::printf("// Made at build time by web/interface_gen.cpp from web/interface.h; not to be edited.\n\n");
-  std::printf("export const Event = Object.freeze({\n");
-#define PAMUROKO_EVENT_ENTRY(name) std::printf("  %s: %d,\n", #name, static_cast<int>(web::Event::name));
-  PAMUROKO_EVENTS(PAMUROKO_EVENT_ENTRY)
-#undef PAMUROKO_EVENT_ENTRY
-  std::printf("});\n\n");
-
 #define PAMUROKO_ENUM_NAME(name) #name,
 #define PAMUROKO_ENUM_NAMES(Type, LIST) names(#Type, {LIST(PAMUROKO_ENUM_NAME)});
   PAMUROKO_ENUMS(PAMUROKO_ENUM_NAMES)
@@ -123,7 +117,23 @@ void printModule() {
   slotList("card", elements::card);
   slotList("bottomShadow", elements::bottomShadow);
   slotList("rightShadow", elements::rightShadow);
-  std::printf("});\n\nexport const cardCount = %d;\n\n", cardCount);
+  std::printf("});\n\n// The ids of the nodes of named elements, by window and place.\nexport const elementIds = Object.freeze({\n");
+  for (const char* window : {"main", "form1", "form2"}) {
+    std::printf("  %s: Object.freeze({", window);
+#define PAMUROKO_ID_ENTRY(w, name) \
+  if (std::string_view(#w) == window) std::printf(" %zu: '%s',", elements::name, #name);
+    PAMUROKO_ELEMENT_IDS(PAMUROKO_ID_ENTRY)
+#undef PAMUROKO_ID_ENTRY
+    std::printf(" }),\n");
+  }
+  std::printf("});\n\n// The mouse buttons as a press reports them.\nexport const buttons = Object.freeze({");
+#define PAMUROKO_BUTTON_ENTRY(name, value) std::printf(" %s: %d,", #name, value);
+  PAMUROKO_BUTTONS(PAMUROKO_BUTTON_ENTRY)
+#undef PAMUROKO_BUTTON_ENTRY
+  std::printf(" });\n\nexport const cardCount = %d;\n\n", cardCount);
+  std::printf("// A title bar the page draws: its height in twips and its caption's size.\n"
+              "export const titleBar = Object.freeze({ height: %d, points: %g });\n\n",
+              layout::titleBarHeight, layout::titleFontPoints);
   std::printf(
       "// A pixel of the design, at 96 dpi, and a point, in twips.\n"
       "export const twipsPerDesignPixel = %d;\nexport const twipsPerPoint = %d;\n\n",
@@ -177,8 +187,11 @@ void printModule() {
 
 void printStyle() {
   const WindowScene& main = startScene().window(WindowId::main);
-  std::printf(":root { --menu-width: %d; --menu-height: %d; --menu-bar: %d; --menu-font: %g; }\n", main.frame.width,
-              main.frame.height, main.menuBarHeight, main.elements[0].font.points * 20);
+  std::printf(
+      ":root { --title-bar: %d; --title-font: %g; --menu-width: %d; --menu-height: %d; --menu-bar: %d; "
+      "--menu-font: %g; }\n",
+      layout::titleBarHeight, layout::titleFontPoints * layout::twipsPerPoint, main.frame.width, main.frame.height, main.menuBarHeight,
+              main.elements[0].font.points * layout::twipsPerPoint);
 }
 
 void printMenu() {

@@ -15,7 +15,4 @@ namespace pamuroko::web {
 void writeRecords(std::vector<std::int32_t>& out, const Scene& scene, const SceneChanges& changes,
                   const PixelCanvas::Area& painted);
 
-// Makes `sent` hold what the records told of `scene`.
-void adopt(Scene& sent, const Scene& scene, const SceneChanges& changes);
-
 }  // namespace pamuroko::web
