@@ -17,28 +17,18 @@
 #include "null_canvas.h"
 #include "problems.h"
 #include "scene.h"
+#include "still_sources.h"
 #include "stopwatch.h"
 
 namespace {
 
 using pamuroko::Text;
 
-class FixedClock final : public pamuroko::LocalClock {
- public:
-  pamuroko::DateTime now() override { return {}; }
-};
-
-class FixedRandom final : public pamuroko::RandomSource {
- public:
-  void reseed(pamuroko::DateTime) override {}
-  double next() override { return 0.0; }
-};
-
 // The warning, as the game shows it: after a press on a card with cards on
 // both sides.
 Text warningCaption() {
-  FixedClock clock;
-  FixedRandom random;
+  pamuroko::StillClock clock;
+  pamuroko::NoDraws random;
   pamuroko::NullCanvas canvas;
   pamuroko::Form1 form1(clock, random, canvas);
   form1.form1Load();
@@ -54,8 +44,8 @@ Text warningCaption() {
 // The captions of the windows and of every element on them, each window
 // as it first shows.
 std::vector<Text> sceneCaptions() {
-  FixedClock clock;
-  FixedRandom random;
+  pamuroko::StillClock clock;
+  pamuroko::NoDraws random;
   pamuroko::NullCanvas canvas;
   pamuroko::App app(clock, random, canvas);
   std::vector<Text> captions;

@@ -18,6 +18,7 @@
 #include "records.h"
 #include "scene.h"
 #include "state_json.h"
+#include "still_sources.h"
 
 namespace {
 
@@ -38,25 +39,6 @@ class PageRandom final : public pamuroko::RandomSource {
  public:
   void reseed(pamuroko::DateTime now) override { pageReseed(static_cast<double>(now.seconds)); }
   double next() override { return pageRandom(); }
-};
-
-// A clock that stands still and a plain generator, for the rehearsal below.
-class StillClock final : public pamuroko::LocalClock {
- public:
-  pamuroko::DateTime now() override { return {}; }
-};
-
-class CountingRandom final : public pamuroko::RandomSource {
- public:
-  void reseed(pamuroko::DateTime) override {}
-  double next() override {
-    step_ = (step_ + 1) % steps;
-    return static_cast<double>(step_ * 7919 % steps) / steps;
-  }
-
- private:
-  static constexpr int steps = 1000;
-  int step_ = 0;
 };
 
 struct Page {
@@ -130,8 +112,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* pamuroko_clock_pixels() { return page-
 // core's code as it first runs: run while the page is idle, this spares the
 // child's first "ゲーム" that wait.
 EMSCRIPTEN_KEEPALIVE void pamuroko_rehearse() {
-  StillClock clock;
-  CountingRandom random;
+  pamuroko::StillClock clock;
+  pamuroko::NoDraws random;
   Page scratch(clock, random);
   Program& program = scratch.program;
   using pamuroko::layout::twipsPerDesignPixel;

@@ -12,21 +12,11 @@
 #include "interface.h"
 #include "null_canvas.h"
 #include "scene.h"
+#include "still_sources.h"
 
 namespace {
 
 using namespace pamuroko;
-
-class StillClock final : public LocalClock {
- public:
-  DateTime now() override { return {}; }
-};
-
-class NoDraws final : public RandomSource {
- public:
-  void reseed(DateTime) override {}
-  double next() override { return 0; }
-};
 
 std::string utf8(const Text& text) {
   std::string out;
