@@ -1,5 +1,5 @@
 // The core's handlers, timed one event at a time with a clock, a random
-// source and a canvas that cost nothing.
+// source and a canvas that cost nothing, and the program's stopwatch tick.
 #include <benchmark/benchmark.h>
 
 #include <utility>
@@ -9,6 +9,7 @@
 #include "fakes.h"
 #include "form1.h"
 #include "null_canvas.h"
+#include "program.h"
 #include "scene.h"
 #include "system_sources.h"
 
@@ -197,6 +198,24 @@ void sceneAfterStopwatchTick(benchmark::State& bs) {
   }
 }
 BENCHMARK(sceneAfterStopwatchTick);
+
+// The same through the program, with the clock's pixels drawn at the
+// layout's size: five ticks to a second, of which the last four change
+// nothing the windows show.
+void programStopwatchTick(benchmark::State& bs) {
+  FakeClock clock;
+  SeededRandom random;
+  Program program(clock, random);
+  program.click(WindowId::main, elements::mnugame);
+  program.clockShown(layout::pictokei.width / layout::twipsPerDesignPixel,
+                     layout::pictokei.height / layout::twipsPerDesignPixel, 1.0 / layout::twipsPerDesignPixel);
+  int tick = 0;
+  for (auto _ : bs) {
+    if (++tick % 5 == 0) clock.advance(1);
+    benchmark::DoNotOptimize(program.tick(Timer::timer3));
+  }
+}
+BENCHMARK(programStopwatchTick);
 
 }  // namespace
 }  // namespace pamuroko::bench

@@ -58,11 +58,6 @@ std::optional<GameKey> gameKeyOf(Key key) {
   return std::nullopt;
 }
 
-bool takesPresses(const Element& element) {
-  return element.drawn && (element.kind == ElementKind::card || element.kind == ElementKind::label ||
-                           element.kind == ElementKind::button);
-}
-
 }  // namespace
 
 Program::Program(LocalClock& clock, RandomSource& random, PixelCanvas::Word word)

@@ -66,6 +66,13 @@ struct Element : Appearance {
   bool operator==(const Element&) const = default;
 };
 
+// Whether a press where the element is drawn reaches it; else it reaches
+// what lies below, as through a shadow or the clock box.
+inline bool takesPresses(const Element& element) {
+  return element.drawn && (element.kind == ElementKind::card || element.kind == ElementKind::label ||
+                           element.kind == ElementKind::button);
+}
+
 // Whether two elements look alike, whatever assistive technology is told:
 // the clock's spoken time changes every second, its pixels seldom all.
 inline bool looksAlike(const Element& a, const Element& b) {

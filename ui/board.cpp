@@ -32,11 +32,6 @@ int buttonNumber(Qt::MouseButton button) {
   }
 }
 
-bool takesPresses(const Element& element) {
-  return element.drawn && (element.kind == ElementKind::card || element.kind == ElementKind::label ||
-                           element.kind == ElementKind::button);
-}
-
 }  // namespace
 
 Board::Board(const ImageCanvas& clock, QWidget* parent) : QWidget(parent), clock_(clock) {
@@ -201,8 +196,8 @@ void Board::focusInEvent(QFocusEvent* event) {
 void Board::mousePressEvent(QMouseEvent* event) {
   const int element = elementAt(event->position().toPoint());
   emit pressed(element, buttonNumber(event->button()));
-  if (element >= 0 && elements_[at(element)].kind == ElementKind::button && event->button() == Qt::LeftButton)
-    pressedElement_ = element;
+  // What a click on the element does is the program's to say.
+  if (element >= 0 && event->button() == Qt::LeftButton) pressedElement_ = element;
 }
 
 void Board::mouseReleaseEvent(QMouseEvent* event) {
@@ -212,61 +207,54 @@ void Board::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool Board::focusNextPrevChild(bool next) {
-  emit focusKeyTyped(next ? FocusKey::tab : FocusKey::backTab);
+  emit keyTyped(next ? Key::tab : Key::backTab, false);
   return true;
 }
 
-void Board::keyPressEvent(QKeyEvent* event) {
-  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-  std::optional<FocusKey> move;
-  std::optional<GameKey> key;
-  switch (event->key()) {
+namespace {
+
+std::optional<Key> keyOf(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  switch (event.key()) {
     case Qt::Key_Left:
-      move = FocusKey::left;
-      break;
+      return Key::left;
     case Qt::Key_Right:
-      move = FocusKey::right;
-      break;
+      return Key::right;
     case Qt::Key_Up:
-      move = FocusKey::up;
-      break;
+      return Key::up;
     case Qt::Key_Down:
-      move = FocusKey::down;
-      break;
+      return Key::down;
     case Qt::Key_Home:
-      move = FocusKey::home;
-      break;
+      return Key::home;
     case Qt::Key_End:
-      move = FocusKey::end;
-      break;
+      return Key::end;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      key = GameKey::press;
-      break;
+      return Key::press;
     case Qt::Key_Menu:
-      key = GameKey::pressRight;
-      break;
+      return Key::pressRight;
     case Qt::Key_F10:
-      if (modifiers == Qt::ShiftModifier) key = GameKey::pressRight;
+      if (modifiers == Qt::ShiftModifier) return Key::pressRight;
       break;
     case Qt::Key_Escape:
-      key = GameKey::cancel;
-      break;
+      return Key::cancel;
     case Qt::Key_T:
-      if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) key = GameKey::time;
+      if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) return Key::time;
       break;
     default:
       break;
   }
-  if (move) {
-    emit focusKeyTyped(*move);
-  } else if (key) {
-    // A key held down presses once.
-    if (!event->isAutoRepeat()) emit keyTyped(*key);
-  } else {
+  return std::nullopt;
+}
+
+}  // namespace
+
+void Board::keyPressEvent(QKeyEvent* event) {
+  if (const std::optional<Key> key = keyOf(*event))
+    emit keyTyped(*key, event->isAutoRepeat());
+  else
     QWidget::keyPressEvent(event);
-  }
 }
 
 }  // namespace pamuroko::ui

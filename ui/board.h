@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "label_look.h"
+#include "program.h"
 #include "scene.h"
 #include "twip_scale.h"
 
@@ -16,7 +17,8 @@ class ImageCanvas;
 // The game window's board: one widget that paints the scene's elements in
 // stacking order, from the bottom up, and repaints just the part of it that
 // a change touches. A press goes to the uppermost element under the pointer
-// that takes presses. It draws the focus ring where the scene puts it;
+// that takes presses, a key as the program names it. It draws the focus ring
+// where the scene puts it;
 // assistive technology meets the elements as the board's own accessible
 // children.
 class Board final : public QWidget {
@@ -50,11 +52,10 @@ class Board final : public QWidget {
   QRect ring() const { return ring_; }
 
  signals:
+  // A press on an element, or on none (-1), with the button as buttons.h numbers it.
   void pressed(int element, int button);
   void clicked(int element);
-  // A key that moves the focus, as the scene's moves are named.
-  void focusKeyTyped(FocusKey key);
-  void keyTyped(GameKey key);
+  void keyTyped(pamuroko::Key key, bool repeat);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -14,8 +14,8 @@ class Announcer;
 class ImageCanvas;
 
 // The game window Form1: the board, at the largest scale at which it fits
-// the window, centred with even margins. It shows the scene and reports
-// presses, clicks and the keys' moves of the focus.
+// the window, centred with even margins. It shows the scene; its board
+// reports presses, clicks and keys.
 class GameWindow final : public QWidget {
   Q_OBJECT
 
@@ -25,7 +25,7 @@ class GameWindow final : public QWidget {
   enum Control { label1, lbltyuui, warning, lblmoto, lbltime, pictokei };
 
   // Opens at the layout's size at the given scale.
-  GameWindow(const TwipScale& scale, const ImageCanvas& clockCanvas);
+  GameWindow(const TwipScale& scale, const ImageCanvas& clockImage);
 
   const TwipScale& scale() const { return board_->scale(); }
   Board* board() const { return board_; }
@@ -40,13 +40,6 @@ class GameWindow final : public QWidget {
   static int controlItem(Control control);
 
  signals:
-  void cardPressed(int index, int button);
-  void label1Clicked();   // "とりけし"
-  void lblmotoClicked();  // "もとにもどす"
-  // A key that acts on the window: on what holds the focus, or on the game.
-  void gameKeyPressed(pamuroko::GameKey key);
-  // A key or a press moved the focus, or took the ring away.
-  void focusChanged(const pamuroko::Focus& focus);
   // Shown, or moved to another screen: the clock box needs a fresh face.
   void exposed();
   void closeRequested();
@@ -57,10 +50,6 @@ class GameWindow final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void elementPressed(int element, int button);
-  void keyTyped(GameKey key);
-  void moveFocus(FocusTarget target, bool keyboardInUse);
-
   Board* board_;
   Announcer* announcer_;
   bool screenWatched_ = false;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <utility>
 
 #include "announcer.h"
 #include "fonts.h"
@@ -31,9 +32,14 @@ InstructionsWindow::InstructionsWindow(const TwipScale& scale, const WindowScene
   // The button keeps the toolkit's own look, not the window's dark red.
   command1_->setPalette(QPalette());
   announcer_ = new Announcer(this);
-  // Enter and Escape answer the button, wherever the focus is.
-  for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-    connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, command1_, &QPushButton::click);
+  for (const auto& [qtKey, typed] : {std::pair{Qt::Key_Return, Key::press}, std::pair{Qt::Key_Enter, Key::press},
+                                     std::pair{Qt::Key_Escape, Key::cancel}}) {
+    auto* shortcut = new QShortcut(QKeySequence(qtKey), this);
+    // A key held down is typed once.
+    shortcut->setAutoRepeat(false);
+    const Key key = typed;
+    connect(shortcut, &QShortcut::activated, this, [this, key] { emit keyTyped(key); });
+  }
   applyScale();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "program.h"
 #include "scene.h"
 #include "twip_scale.h"
 
@@ -33,6 +34,8 @@ class InstructionsWindow final : public QWidget {
   Announcer* announcer() const { return announcer_; }
 
  signals:
+  // Enter or Escape, wherever the focus is.
+  void keyTyped(pamuroko::Key key);
   void closeRequested();
 
  protected:

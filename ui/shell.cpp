@@ -3,12 +3,13 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <array>
+#include <cmath>
 
 #include "accessible_board.h"
 #include "announcer.h"
 #include "game_window.h"
 #include "instructions_window.h"
-#include "keyboard_focus.h"
 #include "label_box.h"
 #include "menu_window.h"
 #include "qt_values.h"
@@ -29,11 +30,12 @@ void prepareToolkit() {
 }
 
 Shell::Shell(LocalClock& clock, RandomSource& random)
-    : app_(clock, random, clockCanvas_.canvas()), scene_(buildScene(app_, focus_)) {
+    : program_(clock, random, PixelCanvas::Word::argb), clockImage_(program_.clockImage()) {
   installAccessibleControls();
-  timer1_.setInterval(scene_.timers[0].intervalMs);
-  timer2_.setInterval(scene_.timers[1].intervalMs);
-  timer3_.setInterval(scene_.timers[2].intervalMs);
+  const Scene& s = scene();
+  timer1_.setInterval(s.timers[0].intervalMs);
+  timer2_.setInterval(s.timers[1].intervalMs);
+  timer3_.setInterval(s.timers[2].intervalMs);
   // Coarse: a tick may come up to 5 % early or late, so that the system can
   // wake the program together with others. Never Qt::VeryCoarseTimer for
   // these intervals: on Qt 6.4 a 200 ms very coarse timer keeps a whole core
@@ -43,71 +45,74 @@ Shell::Shell(LocalClock& clock, RandomSource& random)
   connect(&timer2_, &QTimer::timeout, this, &Shell::timer2Tick);
   connect(&timer3_, &QTimer::timeout, this, &Shell::timer3Tick);
 
-  menu_ = std::make_unique<MenuWindow>(screenScale(), scene_.window(WindowId::main));
-  connect(menu_->asobikata(), &QAction::triggered, this, [this] { apply(app_.mnuasobikataClick()); });
-  connect(menu_->game(), &QAction::triggered, this, [this] { apply(app_.mnugameClick()); });
-  connect(menu_->end(), &QAction::triggered, this, [this] { apply(app_.mnuendClick()); });
-  connect(menu_.get(), &MenuWindow::closeRequested, this, [this] { apply(app_.mainClose()); });
+  menu_ = std::make_unique<MenuWindow>(screenScale(), s.window(WindowId::main));
+  const auto clickOnMenu = [this](std::size_t item) { show(program_.click(WindowId::main, item)); };
+  connect(menu_->asobikata(), &QAction::triggered, this, [clickOnMenu] { clickOnMenu(elements::mnuasobikata); });
+  connect(menu_->game(), &QAction::triggered, this, [clickOnMenu] { clickOnMenu(elements::mnugame); });
+  connect(menu_->end(), &QAction::triggered, this, [clickOnMenu] { clickOnMenu(elements::mnuend); });
+  connect(menu_.get(), &MenuWindow::closeRequested, this, [this] { show(program_.close(WindowId::main)); });
 }
 
 Shell::~Shell() = default;
 
 void Shell::start() { showWindows(); }
 
-void Shell::timer1Tick() { apply(app_.form1().timer1Tick()); }
-void Shell::timer2Tick() { apply(app_.form1().timer2Tick()); }
-void Shell::timer3Tick() { apply(app_.form1().timer3Tick()); }
+void Shell::timer1Tick() { show(program_.tick(Timer::timer1)); }
+void Shell::timer2Tick() { show(program_.tick(Timer::timer2)); }
+void Shell::timer3Tick() { show(program_.tick(Timer::timer3)); }
 
-void Shell::apply(const Changes& handled) {
-  // What the handler drew goes into the clock's image now, and just the part
-  // it drew over is repainted: a drawing that changed no pixel repaints nothing.
-  const QRect drawn = clockCanvas_.commit();
-  Changes changes = handled;
-  changes.clockBox = false;
-  const Focus focus = focusAfterEvent(form1Shown_, app_, focus_);
-  form1Shown_ = app_.state().form1Visible;
-  focus_ = focus;
-  const bool moved = !(focus == scene_.focus.focus);
+void Shell::show(const Frame& frame) {
   // Most stopwatch ticks change nothing that the window shows.
-  if (changes == Changes{} && !moved && drawn.isEmpty()) return;
-  updateScene(scene_, app_, focus_, changes);
-  if (game_) game_->showScene(scene_, drawn);
-  if (changes.instructions && instructions_) showInstructions();
-  followTimer(timer1_, scene_.timers[0].enabled);
-  followTimer(timer2_, scene_.timers[1].enabled);
-  followTimer(timer3_, scene_.timers[2].enabled);
-  if (changes.windows) showWindows();
-  if (changes.speech) sayInShownWindow();
+  if (!frame.any()) return;
+  const SceneChanges& changed = frame.scene;
+  const Scene& s = scene();
+  // Just the part of the clock's image drawn over is repainted.
+  const QRect clockDrawn = clockImage_.logical(frame.clock);
+  if (game_) {
+    if (changed.any())
+      game_->showScene(s, clockDrawn);
+    else
+      game_->board()->showClockDrawn(clockDrawn);
+  }
+  if (instructions_ && !changed.elements[windowSlot(WindowId::form2)].empty()) showInstructions();
+  if (changed.timers) followTimers();
+  bool windows = changed.ended;
+  for (const bool window : changed.windows) windows = windows || window;
+  if (windows) showWindows();
+  if (changed.speech) sayInShownWindow();
 }
 
 void Shell::sayInShownWindow() {
-  const AppState& s = app_.state();
+  const Scene& s = scene();
   Announcer* announcer = nullptr;
-  if (s.form1Visible && game_) announcer = game_->announcer();
-  if (s.form2Visible && instructions_) announcer = instructions_->announcer();
-  if (announcer) announcer->say(scene_.speech);
+  if (s.window(WindowId::form1).shown && game_) announcer = game_->announcer();
+  if (s.window(WindowId::form2).shown && instructions_) announcer = instructions_->announcer();
+  if (announcer) announcer->say(s.speech);
 }
 
-void Shell::moveFocus(const Focus& focus) {
-  focus_ = focus;
-  apply({});
-}
-
-void Shell::followTimer(QTimer& timer, bool enabled) {
-  // Enabling a running timer leaves its rhythm alone.
-  if (enabled && !timer.isActive()) timer.start();
-  if (!enabled && timer.isActive()) timer.stop();
+void Shell::followTimers() {
+  const Scene& s = scene();
+  for (std::size_t t = 0; t < timerCount; ++t) {
+    QTimer& timer = *std::array{&timer1_, &timer2_, &timer3_}[t];
+    const bool enabled = s.timers[t].enabled;
+    // Enabling a running timer leaves its rhythm alone.
+    if (enabled && !timer.isActive()) timer.start();
+    if (!enabled && timer.isActive()) timer.stop();
+  }
 }
 
 void Shell::showWindows() {
-  const AppState& s = app_.state();
-  if (!s.mainVisible) menu_->hide();
-  if (game_ && !s.form1Visible) game_->hide();
-  if (instructions_ && !s.form2Visible) instructions_->hide();
+  const Scene& s = scene();
+  const bool menuShown = s.window(WindowId::main).shown;
+  const bool gameShown = s.window(WindowId::form1).shown;
+  const bool instructionsShown = s.window(WindowId::form2).shown;
+  if (!menuShown) menu_->hide();
+  if (game_ && !gameShown) game_->hide();
+  if (instructions_ && !instructionsShown) instructions_->hide();
   QWidget* shown = nullptr;
-  if (s.mainVisible) shown = menu_.get();
-  if (s.form1Visible) shown = &gameWindowMade();
-  if (s.form2Visible) shown = &instructionsWindowMade();
+  if (menuShown) shown = menu_.get();
+  if (gameShown) shown = &gameWindowMade();
+  if (instructionsShown) shown = &instructionsWindowMade();
   if (shown) {
     shown->show();
     shown->raise();
@@ -122,44 +127,51 @@ void Shell::showWindows() {
 
 GameWindow& Shell::gameWindowMade() {
   if (game_) return *game_;
-  game_ = std::make_unique<GameWindow>(screenScale(), clockCanvas_);
-  game_->showScene(scene_);
-  connect(game_.get(), &GameWindow::focusChanged, this, &Shell::moveFocus);
-  connect(game_.get(), &GameWindow::cardPressed, this,
-          [this](int index, int button) { apply(app_.lbl5MouseDown(index, button)); });
-  connect(game_.get(), &GameWindow::label1Clicked, this, [this] { apply(app_.label1Click()); });
-  connect(game_.get(), &GameWindow::lblmotoClicked, this, [this] { apply(app_.lblmotoClick()); });
-  connect(game_.get(), &GameWindow::gameKeyPressed, this,
-          [this](GameKey key) { apply(gameKeyPressed(app_, focus_.target, key)); });
-  connect(game_.get(), &GameWindow::closeRequested, this, [this] { apply(app_.form1Close()); });
-  connect(game_.get(), &GameWindow::exposed, this, &Shell::exposeClock);
+  game_ = std::make_unique<GameWindow>(screenScale(), clockImage_);
+  game_->showScene(scene());
+  const Board* board = game_->board();
+  connect(board, &Board::pressed, this, [this](int element, int button) {
+    // A press on none of the elements is one on the window's background.
+    const std::size_t pressed = element < 0 ? elements::form1Count : static_cast<std::size_t>(element);
+    show(program_.press(WindowId::form1, pressed, button));
+  });
+  connect(board, &Board::clicked, this,
+          [this](int element) { show(program_.click(WindowId::form1, static_cast<std::size_t>(element))); });
+  connect(board, &Board::keyTyped, this,
+          [this](Key key, bool repeat) { show(program_.key(WindowId::form1, key, repeat)); });
+  connect(game_.get(), &GameWindow::closeRequested, this, [this] { show(program_.close(WindowId::form1)); });
+  connect(game_.get(), &GameWindow::exposed, this, &Shell::showClock);
   return *game_;
 }
 
 InstructionsWindow& Shell::instructionsWindowMade() {
   if (instructions_) return *instructions_;
-  instructions_ = std::make_unique<InstructionsWindow>(screenScale(), scene_.window(WindowId::form2));
+  instructions_ = std::make_unique<InstructionsWindow>(screenScale(), scene().window(WindowId::form2));
   showInstructions();
-  connect(instructions_->command1(), &QPushButton::clicked, this, [this] { apply(app_.command1Click()); });
-  connect(instructions_.get(), &InstructionsWindow::closeRequested, this, [this] { apply(app_.form2Close()); });
+  connect(instructions_->command1(), &QPushButton::clicked, this,
+          [this] { show(program_.click(WindowId::form2, elements::command1)); });
+  connect(instructions_.get(), &InstructionsWindow::keyTyped, this,
+          [this](Key key) { show(program_.key(WindowId::form2, key)); });
+  connect(instructions_.get(), &InstructionsWindow::closeRequested, this,
+          [this] { show(program_.close(WindowId::form2)); });
   return *instructions_;
 }
 
 void Shell::showInstructions() {
-  const Element& text = scene_.window(WindowId::form2).elements[elements::lbl1];
+  const Element& text = scene().window(WindowId::form2).elements[elements::lbl1];
   instructions_->lbl1()->setCaption(toQString(text.caption));
   instructions_->lbl1()->setAccessibleName(toQString(text.accessible.name));
 }
 
-void Shell::exposeClock() {
-  Board& board = *game_->board();
-  const TwipScale& scale = board.scale();
+void Shell::showClock() {
+  const Board& board = *game_->board();
   const QSize size = board.place(GameWindow::controlItem(GameWindow::pictokei)).size();
-  if (!clockCanvas_.fits(scale, size, board.devicePixelRatioF())) {
-    clockCanvas_.reset(scale, size, board.devicePixelRatioF(), board.palette().color(QPalette::Window));
-    board.showClockDrawn(QRect(QPoint(), size));  // the blank around the face is new too
-  }
-  apply(app_.form1().pictokeiPaint());
+  const qreal ratio = board.devicePixelRatioF();
+  const Frame frame =
+      program_.clockShown(static_cast<int>(std::lround(size.width() * ratio)),
+                          static_cast<int>(std::lround(size.height() * ratio)), board.scale().pixelsPerTwip() * ratio);
+  clockImage_.follow(ratio);
+  show(frame);
 }
 
 }  // namespace pamuroko::ui

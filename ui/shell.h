@@ -4,9 +4,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "app.h"
 #include "image_canvas.h"
-#include "scene.h"
+#include "program.h"
 
 namespace pamuroko::ui {
 
@@ -18,10 +17,10 @@ class MenuWindow;
 // object is.
 void prepareToolkit();
 
-// The program over Qt: forwards every event and timer tick to the core, then
-// shows what the handler changed, starts and stops the timers as the core's
-// flags say, and shows and hides the three windows. A window is made the
-// first time it is shown.
+// The program over Qt: forwards every input and timer tick to the core's
+// program, then draws and says what its frame changed, starts and stops the
+// timers and shows and hides the three windows as its scene says. A window
+// is made the first time it is shown.
 class Shell final : public QObject {
   Q_OBJECT
 
@@ -32,9 +31,9 @@ class Shell final : public QObject {
   // Shows the menu window.
   void start();
 
-  const App& app() const { return app_; }
+  const App& app() const { return program_.app(); }
   // What the windows show, as the core works it out.
-  const Scene& scene() const { return scene_; }
+  const Scene& scene() const { return program_.scene(); }
   MenuWindow* menuWindow() const { return menu_.get(); }
   GameWindow* gameWindow() const { return game_.get(); }
   InstructionsWindow* instructionsWindow() const { return instructions_.get(); }
@@ -52,23 +51,20 @@ class Shell final : public QObject {
   void ended();
 
  private:
-  void apply(const Changes& handled);
-  void moveFocus(const Focus& focus);
+  // Draws and says what one input changed.
+  void show(const Frame& frame);
   void showWindows();
   // Hands the program's last words to the window that shows.
   void sayInShownWindow();
   GameWindow& gameWindowMade();
   InstructionsWindow& instructionsWindowMade();
   void showInstructions();
-  // A fresh face at the clock box's size and pixel ratio.
-  void exposeClock();
-  void followTimer(QTimer& timer, bool enabled);
+  // The clock box shown at its size and pixel ratio.
+  void showClock();
+  void followTimers();
 
-  ImageCanvas clockCanvas_;
-  App app_;
-  Focus focus_;
-  Scene scene_;
-  bool form1Shown_ = false;
+  Program program_;
+  ImageCanvas clockImage_;
   QTimer timer1_;
   QTimer timer2_;
   QTimer timer3_;

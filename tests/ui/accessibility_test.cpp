@@ -19,10 +19,10 @@
 #include "program.h"
 #include "qt_values.h"
 
+using pamuroko::ui::testing::Desktop;
 using pamuroko::ui::testing::Game;
 using pamuroko::ui::testing::pressCard;
 using pamuroko::ui::testing::pressControl;
-using pamuroko::ui::testing::Program;
 
 namespace pamuroko::ui {
 
@@ -237,7 +237,7 @@ class AccessibilityTest : public QObject {
   // One text, whose words run on across the hand-made breaks; the label
   // itself keeps them.
   void theInstructionsReadAsOneText() {
-    Program program;
+    Desktop program;
     program.shell.menuWindow()->asobikata()->trigger();
     LabelBox* text = program.shell.instructionsWindow()->lbl1();
     QVERIFY(text->caption().contains(QStringLiteral("ただし、り\n     ょうがわに")));

@@ -161,6 +161,8 @@ class GameWindowTest : public QObject {
 
     for (const auto& [a, b] : *pairs) {
       QVERIFY(game.shell.timer3().isActive());
+      game.clock.advance(3);
+      game.shell.timer3Tick();
       QVERIFY(pressCard(game, a));
       QVERIFY(pressCard(game, b));
       QVERIFY(game.shell.timer1().isActive());
@@ -173,12 +175,14 @@ class GameWindowTest : public QObject {
       }
       QVERIFY(ticks >= 2 && ticks <= 7);
       QVERIFY(!game.card(a).drawn && !game.card(b).drawn);
-      game.clock.advance(3);
-      game.shell.timer3Tick();
     }
     QCOMPARE(game.state().kesimaisuu, 64);
     QVERIFY(!game.shell.timer3().isActive());
-    QCOMPARE(toQString(game.control(GameWindow::lbltime).caption), QStringLiteral("01:36"));  // 32 pairs, 3 s each
+    // 32 pairs, 3 s each; a stopped stopwatch takes no more ticks.
+    QCOMPARE(toQString(game.control(GameWindow::lbltime).caption), QStringLiteral("01:36"));
+    game.clock.advance(3);
+    game.shell.timer3Tick();
+    QCOMPARE(toQString(game.control(GameWindow::lbltime).caption), QStringLiteral("01:36"));
   }
 
   void returnLaysTheBoardOutAgain() {

@@ -14,10 +14,10 @@
 #include "qt_values.h"
 
 using pamuroko::ui::testing::changedOnlyWithin;
+using pamuroko::ui::testing::Desktop;
 using pamuroko::ui::testing::Game;
 using pamuroko::ui::testing::onScreen;
 using pamuroko::ui::testing::pressCard;
-using pamuroko::ui::testing::Program;
 using pamuroko::ui::testing::repaintedByTick;
 using pamuroko::ui::testing::stopwatchArea;
 
@@ -152,7 +152,10 @@ class KeyboardTest : public QObject {
     type(w, Qt::Key_Home);
     type(w, Qt::Key_Space);
     QCOMPARE(game.state().joutai, Joutai::waitingForSecond);
-    emit w.focusChanged({{FocusHolder::label1, -1}, true});
+    // Tab from the last card reaches "とりけし".
+    type(w, Qt::Key_End);
+    type(w, Qt::Key_Tab);
+    QVERIFY(focusedOn(game, GameWindow::label1));
     type(w, Qt::Key_Space);  // "とりけし"
     QCOMPARE(game.state().joutai, Joutai::waitingForFirst);
     type(w, Qt::Key_Tab);
@@ -218,8 +221,11 @@ class KeyboardTest : public QObject {
     Game game;
     const int item = game.window().controlItem(static_cast<GameWindow::Control>(control));
     const QImage unfocused = pictureOf(game);
-    const FocusTarget target{control == GameWindow::label1 ? FocusHolder::label1 : FocusHolder::lblmoto, -1};
-    emit game.window().focusChanged({target, true});
+    // Tab from the last card reaches "とりけし", then "もとにもどす".
+    type(game.window(), Qt::Key_End);
+    type(game.window(), Qt::Key_Tab);
+    if (control == GameWindow::lblmoto) type(game.window(), Qt::Key_Tab);
+    QVERIFY(focusedOn(game, static_cast<GameWindow::Control>(control)));
     const QImage focused = pictureOf(game);
     const QRect box = game.place(item);
     QVERIFY(game.board().ring().contains(box));
@@ -268,7 +274,7 @@ class KeyboardTest : public QObject {
 
   void theInstructionsAnswerEnterAndEscape() {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-      Program program;
+      Desktop program;
       program.shell.menuWindow()->asobikata()->trigger();
       InstructionsWindow* instructions = program.shell.instructionsWindow();
       QVERIFY(QTest::qWaitForWindowActive(instructions));
@@ -279,7 +285,7 @@ class KeyboardTest : public QObject {
   }
 
   void f10GoesToTheMenuBar() {
-    Program program;
+    Desktop program;
     MenuWindow* menu = program.shell.menuWindow();
     type(*menu, Qt::Key_F10);
     QCOMPARE(menu->menuBar()->activeAction(), menu->asobikata());

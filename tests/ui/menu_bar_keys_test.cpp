@@ -10,7 +10,7 @@
 #include "menu_window.h"
 #include "program.h"
 
-using pamuroko::ui::testing::Program;
+using pamuroko::ui::testing::Desktop;
 
 namespace pamuroko::ui {
 
@@ -37,7 +37,7 @@ class MenuBarKeysTest : public QObject {
     std::optional<QImage> openPicture;
     for (Qt::Key key : openingKeys) {
       for (Qt::Key closingKey : {key, Qt::Key_Escape}) {
-        Program program;
+        Desktop program;
         MenuWindow& menu = *program.shell.menuWindow();
         QMenuBar& bar = *menu.menuBar();
         const QImage closed = pictureOf(bar);
@@ -63,7 +63,7 @@ class MenuBarKeysTest : public QObject {
 
   void enterStartsTheItemTheKeysChose() {
     for (Qt::Key key : openingKeys) {
-      Program program;
+      Desktop program;
       MenuWindow& menu = *program.shell.menuWindow();
       type(menu, key);
       type(menu, Qt::Key_Return);
@@ -79,7 +79,7 @@ class MenuBarKeysTest : public QObject {
         [](MenuWindow& menu) { QTest::mouseClick(menu.centralWidget(), Qt::LeftButton, Qt::AltModifier); },
     };
     for (const auto& step : between) {
-      Program program;
+      Desktop program;
       MenuWindow& menu = *program.shell.menuWindow();
       QTest::keyPress(&focusOf(menu), Qt::Key_Alt);
       step(menu);
@@ -90,7 +90,7 @@ class MenuBarKeysTest : public QObject {
 
   // A window that is not shown takes no part in the keys.
   void altOnAnotherWindowLeavesTheBarShut() {
-    Program program;
+    Desktop program;
     MenuWindow& menu = *program.shell.menuWindow();
     menu.asobikata()->trigger();
     InstructionsWindow& instructions = *program.shell.instructionsWindow();

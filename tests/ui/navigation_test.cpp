@@ -15,8 +15,8 @@
 #include "menu_window.h"
 #include "program.h"
 
+using pamuroko::ui::testing::Desktop;
 using pamuroko::ui::testing::press;
-using pamuroko::ui::testing::Program;
 
 namespace pamuroko::ui {
 
@@ -39,7 +39,7 @@ class NavigationTest : public QObject {
   void initTestCase() { installFontSubstitutions(); }
 
   void theTwoFacesAreStoodInForByTheIpaFaces() {
-    Program program;
+    Desktop program;
     program.shell.menuWindow()->asobikata()->trigger();
     const LabelBox* lbl1 = program.shell.instructionsWindow()->lbl1();
     const QFont gothic = program.shell.instructionsWindow()->command1()->font();
@@ -52,7 +52,7 @@ class NavigationTest : public QObject {
   }
 
   void startUpShowsOnlyTheMenu() {
-    Program program;
+    Desktop program;
     MenuWindow* menu = program.shell.menuWindow();
     QVERIFY(menu->isVisible());
     QCOMPARE(menu->windowTitle(), QStringLiteral("ぱむろこ"));
@@ -69,7 +69,7 @@ class NavigationTest : public QObject {
   }
 
   void gameLeadsThereAndBackToTheSameWindow() {
-    Program program;
+    Desktop program;
     program.shell.menuWindow()->game()->trigger();
     GameWindow* game = program.shell.gameWindow();
     QVERIFY(game && game->isVisible());
@@ -90,7 +90,7 @@ class NavigationTest : public QObject {
   }
 
   void instructionsAreExactBuiltOnceAndFitTheirLabel() {
-    Program program;
+    Desktop program;
     QString expected;
     for (std::u16string_view line : instructionLines())
       expected += QString::fromStdU16String(std::u16string(line)) + '\n';
@@ -129,7 +129,7 @@ class NavigationTest : public QObject {
   void closeBoxes() {
     QFETCH(int, window);
     QFETCH(bool, menuAfter);
-    Program program;
+    Desktop program;
     QSignalSpy ended(&program.shell, &Shell::ended);
     if (window == 1) program.shell.menuWindow()->game()->trigger();
     if (window == 2) program.shell.menuWindow()->asobikata()->trigger();
@@ -144,7 +144,7 @@ class NavigationTest : public QObject {
   }
 
   void endHidesEverythingWhileTheStopwatchRuns() {
-    Program program;
+    Desktop program;
     QSignalSpy ended(&program.shell, &Shell::ended);
     program.shell.menuWindow()->game()->trigger();
     clickBack(*program.shell.gameWindow());

@@ -23,13 +23,13 @@
 
 namespace pamuroko::ui::testing {
 
-// The whole program with a clock and draws the test controls.
-struct Program {
+// The whole program on the desktop with a clock and draws the test controls.
+struct Desktop {
   pamuroko::testing::FakeClock clock;
   pamuroko::testing::ScriptedRandom random;
   Shell shell{clock, random};
 
-  Program() {
+  Desktop() {
     shell.start();
     QApplication::processEvents();
   }
@@ -37,7 +37,7 @@ struct Program {
 
 // A program whose first game is dealt in table order and is being shown, its
 // game window at the given size when one is given.
-struct Game : Program {
+struct Game : Desktop {
   explicit Game(std::optional<QSize> size = std::nullopt) {
     random.scriptIdentityDeal();
     shell.menuWindow()->game()->trigger();

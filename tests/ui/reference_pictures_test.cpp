@@ -150,8 +150,8 @@ class ReferencePicturesTest : public QObject {
     GameWindow& w = program.startGame();
     const auto [a, b] = takeablePair(program.state());
     QVERIFY(b >= 0);
-    emit w.cardPressed(a, buttons::left);
-    emit w.cardPressed(b, buttons::left);
+    emit w.board()->pressed(GameWindow::cardItem(a), buttons::left);
+    emit w.board()->pressed(GameWindow::cardItem(b), buttons::left);
     QCOMPARE(cardStatus(program.state(), a), CardStatus::flying);
     QVERIFY(program.shell.timer1().isActive());
     program.shell.timer1Tick();
@@ -167,8 +167,8 @@ class ReferencePicturesTest : public QObject {
     GameWindow& w = program.startGame();
     const int card = blockedCard(program.state());
     QVERIFY(card >= 0);
-    emit w.cardPressed(card, buttons::left);                    // on a full board it lies under others
-    QCOMPARE(program.state().joutai, Joutai::waitingForFirst);  // nothing chosen
+    emit w.board()->pressed(GameWindow::cardItem(card), buttons::left);  // on a full board it lies under others
+    QCOMPARE(program.state().joutai, Joutai::waitingForFirst);           // nothing chosen
     program.shell.timer2Tick();
     QVERIFY(program.state().lbltyuui.visible && !program.state().lbltyuui.caption.empty());
     const qreal ratio = picture(w).devicePixelRatio();

@@ -16,9 +16,9 @@
 #include "program.h"
 
 using pamuroko::ui::testing::centreOfLargest;
+using pamuroko::ui::testing::Desktop;
 using pamuroko::ui::testing::Game;
 using pamuroko::ui::testing::pressCard;
-using pamuroko::ui::testing::Program;
 using pamuroko::ui::testing::visiblePart;
 
 namespace pamuroko::ui {
@@ -182,7 +182,7 @@ class ScalingTest : public QObject {
   }
 
   void menuItemsGrowWithTheMenuWindowsWidth() {
-    Program program;
+    Desktop program;
     MenuWindow& menu = *program.shell.menuWindow();
     const int designPixels = menu.menuBar()->font().pixelSize();
     QCOMPARE(designPixels, 12);  // 9 points at 96 dpi
@@ -201,7 +201,7 @@ class ScalingTest : public QObject {
   }
   void instructionsFitTheirLabelAtEverySize() {
     QFETCH(QSize, size);
-    Program program;
+    Desktop program;
     program.shell.menuWindow()->asobikata()->trigger();
     InstructionsWindow& w = *program.shell.instructionsWindow();
     w.resize(size);

@@ -17,9 +17,9 @@
 #include "menu_window.h"
 #include "program.h"
 
+using pamuroko::ui::testing::Desktop;
 using pamuroko::ui::testing::Game;
 using pamuroko::ui::testing::pressCard;
-using pamuroko::ui::testing::Program;
 
 namespace pamuroko::ui {
 
@@ -121,7 +121,7 @@ class SpeechTest : public QObject {
   // The instructions window says its text as it opens, in its own announcer,
   // each time it opens.
   void theInstructionsAreSaidWhenTheirWindowOpens() {
-    Program program;
+    Desktop program;
     program.shell.menuWindow()->asobikata()->trigger();
     Listener listener(program.shell.instructionsWindow()->announcer());
     QApplication::processEvents();
