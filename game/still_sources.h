@@ -5,7 +5,7 @@
 namespace pamuroko {
 
 // The sources of a program that is built to be looked at, not played: the
-// lists and pictures made at build time, and the page's rehearsal. The clock
+// lists made at build time, and the clock of the page's rehearsal. The clock
 // stands still at its start; the draws are all 0.
 
 class StillClock final : public LocalClock {

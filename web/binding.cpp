@@ -41,6 +41,21 @@ class PageRandom final : public pamuroko::RandomSource {
   double next() override { return pageRandom(); }
 };
 
+// A plain generator for the rehearsal below: its deal shuffles as a
+// player's does, so that the engine compiles the deal's code as it runs then.
+class CountingRandom final : public pamuroko::RandomSource {
+ public:
+  void reseed(pamuroko::DateTime) override {}
+  double next() override {
+    step_ = (step_ + 1) % steps;
+    return static_cast<double>(step_ * 7919 % steps) / steps;
+  }
+
+ private:
+  static constexpr int steps = 1000;
+  int step_ = 0;
+};
+
 struct Page {
   Page(pamuroko::LocalClock& clock, pamuroko::RandomSource& random) : program{clock, random} {}
   Program program;
@@ -113,7 +128,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* pamuroko_clock_pixels() { return page-
 // child's first "ゲーム" that wait.
 EMSCRIPTEN_KEEPALIVE void pamuroko_rehearse() {
   pamuroko::StillClock clock;
-  pamuroko::NoDraws random;
+  CountingRandom random;
   Page scratch(clock, random);
   Program& program = scratch.program;
   using pamuroko::layout::twipsPerDesignPixel;

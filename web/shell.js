@@ -182,11 +182,12 @@ export class Shell {
   }
 
   // Makes and lays out the game window ahead of its first show, while the
-  // page is idle.
+  // page is idle, with its clock's image at the size it will show at.
   prepareGame() {
     if (this.ended) return;
     this.fit(this.gameMade());
     this.game.layOut();
+    this.showClock();
   }
 
   gameMade() {
