@@ -36,7 +36,7 @@ namespace pamuroko::web {
   E(CardStatus, PAMUROKO_CARD_STATUSES)
 
 #define PAMUROKO_NAME(name) name,
-// What a block of records after an event holds, each record its tag first.
+// What a block of records after an input holds, each record its tag first.
 #define PAMUROKO_RECORDS(X) \
   X(end)                    \
   X(element)                \

@@ -138,7 +138,7 @@ void printModule() {
       "function text(words, at, length) {\n"
       "  return length === 0 ? '' : String.fromCharCode.apply(null, words.subarray(at, at + length));\n"
       "}\n\n"
-      "// The records the core wrote after an event, from word `at` of `words`.\n"
+      "// The records the core wrote after an input, from word `at` of `words`.\n"
       "export function readRecords(words, at) {\n"
       "  const out = { elements: [], windows: [], warning: null, speech: null, focus: null, timers: null,\n"
       "    ended: null, clockPainted: null };\n"
