@@ -147,9 +147,17 @@ enum class Record { PAMUROKO_RECORDS(PAMUROKO_NAME) };
 
 // The elements the page's nodes and the tests know by id, by window; every
 // element of the menu and the instructions has one.
-#define PAMUROKO_ELEMENT_IDS(X)                                                                    \
-  X(form1, label1) X(form1, lbltyuui) X(form1, lblmoto) X(form1, lbltime) X(form1, pictokei)       \
-      X(main, mnuasobikata) X(main, mnugame) X(main, mnuend) X(form2, lbl1) X(form2, command1)
+#define PAMUROKO_ELEMENT_IDS(X) \
+  X(form1, label1)              \
+  X(form1, lbltyuui)            \
+  X(form1, lblmoto)             \
+  X(form1, lbltime)             \
+  X(form1, pictokei)            \
+  X(main, mnuasobikata)         \
+  X(main, mnugame)              \
+  X(main, mnuend)               \
+  X(form2, lbl1)                \
+  X(form2, command1)
 
 // The mouse buttons, as a press reports them.
 #define PAMUROKO_BUTTONS(X) X(left, buttons::left) X(right, buttons::right) X(middle, buttons::middle)

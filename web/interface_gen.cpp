@@ -107,7 +107,9 @@ void printModule() {
   slotList("card", elements::card);
   slotList("bottomShadow", elements::bottomShadow);
   slotList("rightShadow", elements::rightShadow);
-  std::printf("});\n\n// The ids of the nodes of named elements, by window and place.\nexport const elementIds = Object.freeze({\n");
+  std::printf(
+      "});\n\n// The ids of the nodes of named elements, by window and place.\nexport const elementIds = "
+      "Object.freeze({\n");
   for (const char* window : {"main", "form1", "form2"}) {
     std::printf("  %s: Object.freeze({", window);
 #define PAMUROKO_ID_ENTRY(w, name) \
@@ -121,9 +123,10 @@ void printModule() {
   PAMUROKO_BUTTONS(PAMUROKO_BUTTON_ENTRY)
 #undef PAMUROKO_BUTTON_ENTRY
   std::printf(" });\n\nexport const cardCount = %d;\n\n", cardCount);
-  std::printf("// A title bar the page draws: its height in twips and its caption's size.\n"
-              "export const titleBar = Object.freeze({ height: %d, points: %g });\n\n",
-              layout::titleBarHeight, layout::titleFontPoints);
+  std::printf(
+      "// A title bar the page draws: its height in twips and its caption's size.\n"
+      "export const titleBar = Object.freeze({ height: %d, points: %g });\n\n",
+      layout::titleBarHeight, layout::titleFontPoints);
   std::printf(
       "// A pixel of the design, at 96 dpi, and a point, in twips.\n"
       "export const twipsPerDesignPixel = %d;\nexport const twipsPerPoint = %d;\n\n",
@@ -180,8 +183,8 @@ void printStyle() {
   std::printf(
       ":root { --title-bar: %d; --title-font: %g; --menu-width: %d; --menu-height: %d; --menu-bar: %d; "
       "--menu-font: %g; }\n",
-      layout::titleBarHeight, layout::titleFontPoints * layout::twipsPerPoint, main.frame.width, main.frame.height, main.menuBarHeight,
-              main.elements[0].font.points * layout::twipsPerPoint);
+      layout::titleBarHeight, layout::titleFontPoints * layout::twipsPerPoint, main.frame.width, main.frame.height,
+      main.menuBarHeight, main.elements[0].font.points * layout::twipsPerPoint);
 }
 
 void printMenu() {
