@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web page's benchmark: builds the site, then times it in headless
 # Chromium against a floor page (see bench/README.md). BENCH_RUNS (15)
-# navigations of each page, BENCH_CPU_SECONDS (10) of CPU watch each.
+# navigations of each page, BENCH_CPU_ROUNDS (3) rounds of BENCH_CPU_SECONDS
+# (10) of CPU watch for each page, in turns.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -4,10 +4,12 @@
 //   against a floor page with the same menu bar (bench/web_floor.html);
 // - a press on a card to its repaint;
 // - the renderer's CPU while the stopwatch runs, against an empty page with
-//   one 200 ms interval and a page that also changes a text and a canvas
-//   each second, the least a stopwatch can cost.
+//   one 200 ms interval, a page that also changes a text and a canvas each
+//   second, the least a stopwatch can cost, and a static copy of the dealt
+//   game window whose time and clock change as the game's do, the least
+//   that window can cost.
 // Prints a table; exits 1 when a target is missed.
-import { readdir, readFile, stat, mkdtemp, copyFile, writeFile } from 'node:fs/promises';
+import { readdir, readFile, stat, mkdtemp, copyFile, writeFile, cp } from 'node:fs/promises';
 import { join, relative, extname } from 'node:path';
 import { tmpdir } from 'node:os';
 import { gzipSync, brotliCompressSync, constants } from 'node:zlib';
@@ -15,6 +17,7 @@ import { serve, launch, servedSite } from '../tests/web/harness.mjs';
 
 const runs = Number(process.env.BENCH_RUNS ?? 15);
 const cpuSeconds = Number(process.env.BENCH_CPU_SECONDS ?? 10);
+const cpuRounds = Number(process.env.BENCH_CPU_ROUNDS ?? 3);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function filesOf(folder) {
@@ -107,12 +110,17 @@ async function pressToRepaint(browser, url) {
   return times;
 }
 
-// The renderer's busy time (CDP TaskDuration) over some seconds, per second.
+// The renderer's busy time (CDP TaskDuration) over some seconds, per second,
+// from a second after the page is ready: the page running, not its start.
 async function rendererCpu(browser, url, prepare) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
   const page = await context.newPage();
   await page.goto(url);
   await prepare(page);
+  // The pointer rests over the middle of the page, over the board where
+  // there is one, as a player's does.
+  await page.mouse.move(640, 400);
+  await page.waitForTimeout(1000);
   const cdp = await context.newCDPSession(page);
   await cdp.send('Performance.enable');
   const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
@@ -121,6 +129,47 @@ async function rendererCpu(browser, url, prepare) {
   const after = await busy();
   await context.close();
   return ((after - before) / cpuSeconds) * 1000; // ms a second
+}
+
+// The same second as the page's below, for a time label and a clock canvas.
+const eachSecond = (time, canvas) => `
+const context = ${canvas}.getContext('2d', { alpha: false });
+const image = context.createImageData(40, 40);
+const time = ${time};
+let ticks = 0;
+setInterval(() => {
+  if (++ticks % 5 !== 0) return;
+  time.data = String(ticks / 5).padStart(5, '0');
+  image.data.fill(ticks % 256);
+  context.putImageData(image, 40, 40);
+}, 200);
+`;
+
+// The dealt game window as the site shows it, its scripts taken out: the
+// same boxes, styles and faces, with the time's text node and the clock's
+// canvas given something new each second.
+async function writeBoardFloor(siteUrl, folder) {
+  await cp(servedSite, folder, { recursive: true });
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const page = await context.newPage();
+  await page.goto(siteUrl);
+  await page.waitForSelector('html[data-ready="true"]');
+  await page.click('#mnugame');
+  await page.waitForSelector('[data-card="63"]');
+  const html = await page.evaluate(() => {
+    const copy = document.documentElement.cloneNode(true);
+    for (const node of copy.querySelectorAll('script, link[rel="modulepreload"], #main, #form2')) node.remove();
+    const canvas = document.getElementById('pictokei');
+    const copied = copy.querySelector('#pictokei');
+    copied.width = canvas.width;
+    copied.height = canvas.height;
+    const time = copy.querySelector('#lbltime');
+    if (!time.firstChild) time.append('00:00');
+    return `<!doctype html>${copy.outerHTML}`;
+  });
+  await context.close();
+  const script = eachSecond("document.getElementById('lbltime').firstChild", "document.getElementById('pictokei')");
+  await writeFile(join(folder, 'index.html'), html.replace('</body>', `<script>${script}</script></body>`));
 }
 
 const files = await firstVisitBytes();
@@ -134,22 +183,12 @@ await writeFile(join(floorFolder, 'idle.html'),
 // fifth tick a new text in one node and new pixels in a small canvas.
 await writeFile(join(floorFolder, 'second.html'), `<!doctype html><title>second</title>
 <canvas width="120" height="120"></canvas><div style="width:120px;height:29px">00:00</div>
-<script>
-const text = document.querySelector('div').firstChild;
-const context = document.querySelector('canvas').getContext('2d');
-const image = context.createImageData(40, 40);
-let ticks = 0;
-setInterval(() => {
-  if (++ticks % 5 !== 0) return;
-  text.data = String(ticks / 5).padStart(5, '0');
-  image.data.fill(ticks % 256);
-  context.putImageData(image, 40, 40);
-}, 200);
-</script>
+<script>${eachSecond("document.querySelector('div').firstChild", "document.querySelector('canvas')")}</script>
 `);
 const site = await serve(servedSite);
 const floor = await serve(floorFolder);
 const browser = await launch();
+await writeBoardFloor(site.url, join(floorFolder, 'board'));
 
 const game = [];
 const floors = [];
@@ -160,12 +199,18 @@ for (let i = 0; i < runs; ++i) {
   floors.push(await timeNavigation(browser, floor.url));
 }
 const presses = await pressToRepaint(browser, site.url);
-const stopwatchCpu = await rendererCpu(browser, site.url, async (page) => {
-  await page.waitForSelector('html[data-ready="true"]');
-  await page.click('#mnugame');
-});
-const idleCpu = await rendererCpu(browser, `${floor.url}idle.html`, async () => {});
-const secondCpu = await rendererCpu(browser, `${floor.url}second.html`, async () => {});
+// The four pages in turns, so that the machine's load falls on each alike.
+const cpu = { stopwatch: [], idle: [], second: [], board: [] };
+for (let round = 0; round < cpuRounds; ++round) {
+  cpu.stopwatch.push(await rendererCpu(browser, site.url, async (page) => {
+    await page.waitForSelector('html[data-ready="true"]');
+    await page.click('#mnugame');
+  }));
+  cpu.idle.push(await rendererCpu(browser, `${floor.url}idle.html`, async () => {}));
+  cpu.second.push(await rendererCpu(browser, `${floor.url}second.html`, async () => {}));
+  cpu.board.push(await rendererCpu(browser, `${floor.url}board/`, async () => {}));
+}
+const [stopwatchCpu, idleCpu, secondCpu, boardCpu] = ['stopwatch', 'idle', 'second', 'board'].map((k) => median(cpu[k]));
 await browser.close();
 await site.close();
 await floor.close();
@@ -177,6 +222,9 @@ const cardsFloor = median(floors.map((g) => g.game));
 const pressFrame = median(presses.map((p) => p.toFrame));
 const pressHandler = median(presses.map((p) => p.handler));
 const kib = (bytes) => (bytes / 1024).toFixed(1);
+// The stopwatch is held to 1.6 × the text and the canvas, or, where the
+// dealt window's own frame takes most of that, to 1.2 × that frame.
+const stopwatchMet = stopwatchCpu / secondCpu <= 1.6 || stopwatchCpu / boardCpu <= 1.2;
 
 console.log('First visit, every file of the site:');
 for (const row of files.sort((a, b) => b.gzip - a.gzip))
@@ -187,8 +235,9 @@ const figures = [
   ['navigation to the menu painted', `${menuGame.toFixed(1)} ms vs floor ${menuFloor.toFixed(1)} ms = ${(menuGame / menuFloor).toFixed(2)}×`, '≤ 1.5×', menuGame / menuFloor <= 1.5],
   ['ゲーム to the cards painted', `${cardsGame.toFixed(1)} ms vs floor ${cardsFloor.toFixed(1)} ms = ${(cardsGame / cardsFloor).toFixed(2)}×`, '≤ 1.5×', cardsGame / cardsFloor <= 1.5],
   ['press to the next frame', `${pressFrame.toFixed(1)} ms (handler and DOM ${pressHandler.toFixed(2)} ms)`, '≤ 16.7 ms', pressFrame <= 16.7],
-  ['renderer CPU, stopwatch running', `${stopwatchCpu.toFixed(2)} ms/s vs idle page ${idleCpu.toFixed(2)} ms/s = ${(stopwatchCpu / idleCpu).toFixed(2)}×`, 'reported', true],
-  ['  a text and a canvas each second', `${secondCpu.toFixed(2)} ms/s = ${(secondCpu / idleCpu).toFixed(2)}× the idle page`, 'the floor', true],
+  ['renderer CPU, stopwatch running', `${stopwatchCpu.toFixed(2)} ms/s vs idle page ${idleCpu.toFixed(2)} ms/s = ${(stopwatchCpu / idleCpu).toFixed(2)}×`, '', true],
+  ['  vs a text and a canvas each second', `${secondCpu.toFixed(2)} ms/s: ${(stopwatchCpu / secondCpu).toFixed(2)}×`, '≤ 1.6×, or', stopwatchMet],
+  ['  vs the dealt window standing still', `${boardCpu.toFixed(2)} ms/s (${(boardCpu / secondCpu).toFixed(2)}× the text and canvas): ${(stopwatchCpu / boardCpu).toFixed(2)}×`, '≤ 1.2×', stopwatchMet],
 ];
 console.log('');
 for (const [what, value, target, met] of figures)

@@ -1,41 +1,34 @@
 // Prints, in UTF-8 on one line, every character the game writes in its own
 // faces: the problems, the instructions, the warning, the stopwatch's time,
-// and the windows' own captions read from the files given as arguments (one
-// caption a line, '#' starts a comment line). The embedded faces are cut down
-// to exactly these.
+// every caption of the three windows' scenes, and the lines of the files
+// given as arguments (a front end's own words; '#' starts a comment line).
+// The embedded faces are cut down to exactly these.
 #include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "app.h"
 #include "card_status.h"
 #include "form1.h"
 #include "instructions.h"
 #include "null_canvas.h"
 #include "problems.h"
+#include "scene.h"
+#include "still_sources.h"
 #include "stopwatch.h"
 
 namespace {
 
 using pamuroko::Text;
 
-class FixedClock final : public pamuroko::LocalClock {
- public:
-  pamuroko::DateTime now() override { return {}; }
-};
-
-class FixedRandom final : public pamuroko::RandomSource {
- public:
-  void reseed(pamuroko::DateTime) override {}
-  double next() override { return 0.0; }
-};
-
 // The warning, as the game shows it: after a press on a card with cards on
 // both sides.
 Text warningCaption() {
-  FixedClock clock;
-  FixedRandom random;
+  pamuroko::StillClock clock;
+  pamuroko::NoDraws random;
   pamuroko::NullCanvas canvas;
   pamuroko::Form1 form1(clock, random, canvas);
   form1.form1Load();
@@ -46,6 +39,29 @@ Text warningCaption() {
     return form1.state().lbltyuui.caption;
   }
   return {};
+}
+
+// The captions of the windows and of every element on them, each window
+// as it first shows.
+std::vector<Text> sceneCaptions() {
+  pamuroko::StillClock clock;
+  pamuroko::NoDraws random;
+  pamuroko::NullCanvas canvas;
+  pamuroko::App app(clock, random, canvas);
+  std::vector<Text> captions;
+  const auto add = [&] {
+    for (const pamuroko::WindowScene& window : pamuroko::buildScene(app, pamuroko::Focus{}).windows) {
+      captions.push_back(window.caption);
+      for (const pamuroko::Element& element : window.elements) captions.push_back(element.caption);
+    }
+  };
+  add();
+  app.mnuasobikataClick();
+  add();
+  app.command1Click();
+  app.mnugameClick();
+  add();
+  return captions;
 }
 
 std::u16string fromUtf8(const std::string& bytes) {
@@ -87,6 +103,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   add(warning);
+  for (const Text& caption : sceneCaptions()) add(caption);
   for (std::int64_t n = 0; n < 60; ++n) add(pamuroko::elapsedText(n * 61));  // every digit in every place
 
   for (int i = 1; i < argc; ++i) {

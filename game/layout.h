@@ -43,6 +43,11 @@ inline constexpr int borderWidth = twipsPerDesignPixel;
 // A window's background where none is set: the toolkit's default.
 inline constexpr Colour defaultBackground = 0xEFEFEF;
 
+// A window's title bar, where a front end draws it itself rather than the
+// system: its height and the size of its caption.
+inline constexpr int titleBarHeight = 375;
+inline constexpr double titleFontPoints = 9;
+
 // The menu window.
 inline constexpr Rect mainClient{1140, 1800, 6975, 5730};  // screen position, client size
 inline constexpr int menuBarHeight = 330;

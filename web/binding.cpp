@@ -1,25 +1,30 @@
-// The core as the page sees it: a few C functions over one App and the
-// keyboard focus. Every event runs its handler, brings the scene up to date
-// and leaves what changed of it as records (web/records.h) that the page
-// reads straight out of memory. The clock box draws into an image here,
-// whose pixels the page shows. The clock and the random draws come from the
-// page.
+// The core as the page sees it: one program behind a C function for each
+// kind of input. Each makes one call into the program and leaves what it
+// changed as records (web/records.h) that the page reads straight out of
+// memory, or answers 0 when nothing changed. The clock box draws into an
+// image here, whose pixels the page shows. The clock and the random draws
+// come from the page.
 #include <emscripten.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app.h"
-#include "interface.h"
-#include "keyboard_focus.h"
-#include "pixel_canvas.h"
+#include "buttons.h"
+#include "layout.h"
+#include "program.h"
 #include "records.h"
 #include "scene.h"
 #include "state_json.h"
+#include "still_sources.h"
 
 namespace {
+
+using pamuroko::Frame;
+using pamuroko::Program;
+using pamuroko::WindowId;
 
 EM_JS(double, pageLocalSeconds, (), { return Module.localSeconds(); });
 EM_JS(void, pageReseed, (double seconds), { Module.reseed(seconds); });
@@ -36,12 +41,8 @@ class PageRandom final : public pamuroko::RandomSource {
   double next() override { return pageRandom(); }
 };
 
-// A clock that stands still and a plain generator, for the rehearsal below.
-class StillClock final : public pamuroko::LocalClock {
- public:
-  pamuroko::DateTime now() override { return {}; }
-};
-
+// A plain generator for the rehearsal below: its deal shuffles as a
+// player's does, so that the engine compiles the deal's code as it runs then.
 class CountingRandom final : public pamuroko::RandomSource {
  public:
   void reseed(pamuroko::DateTime) override {}
@@ -56,155 +57,96 @@ class CountingRandom final : public pamuroko::RandomSource {
 };
 
 struct Page {
-  Page(pamuroko::LocalClock& clock, pamuroko::RandomSource& random) : app{clock, random, canvas} {}
-  pamuroko::PixelCanvas canvas;
-  pamuroko::App app;
-  pamuroko::Focus focus;
-  pamuroko::Scene scene = pamuroko::buildScene(app, focus);
-  // The scene as the page has been told it; at first nothing.
-  pamuroko::Scene sent;
-  bool told = false;
+  Page(pamuroko::LocalClock& clock, pamuroko::RandomSource& random) : program{clock, random} {}
+  Program program;
   std::vector<std::int32_t> records;
   std::string json;
 };
 
 PageClock pageClock;
 PageRandom pageRandomSource;
-std::unique_ptr<Page> program;  // the one the page shows
+std::unique_ptr<Page> page;  // the one the page shows
 
-// The focus as the page reports it moving: a key, a click, the keyboard
-// or the mouse taken up.
-void moveFocus(Page& page, pamuroko::web::Event event, int index, int card) {
-  using pamuroko::web::Event;
-  pamuroko::Focus& focus = page.focus;
-  switch (event) {
-    case Event::focusKey:
-      if (index < 0 || index >= static_cast<int>(pamuroko::focusKeyCount)) return;
-      focus.target = page.scene.focus.next[static_cast<std::size_t>(index)];
-      focus.keyboardInUse = true;
-      return;
-    case Event::focusTaken: {
-      const auto holder = static_cast<pamuroko::FocusHolder>(index);
-      if (holder == pamuroko::FocusHolder::card && (card < 0 || card >= pamuroko::cardCount)) return;
-      if (holder != pamuroko::FocusHolder::card && holder != pamuroko::FocusHolder::label1 &&
-          holder != pamuroko::FocusHolder::lblmoto && holder != pamuroko::FocusHolder::window)
-        return;
-      focus.target = {holder, holder == pamuroko::FocusHolder::card ? card : -1};
-      return;
-    }
-    case Event::keyboardUsed:
-      focus.keyboardInUse = true;
-      return;
-    case Event::pointerDown:
-      focus.keyboardInUse = false;
-      return;
-    default:
-      return;
-  }
+// The records of what changed of the scene, or none for an empty frame.
+const std::int32_t* told(Page& to, const pamuroko::SceneChanges& scene, const pamuroko::PixelCanvas::Area& clock) {
+  if (!scene.any() && clock.empty()) return nullptr;
+  pamuroko::web::writeRecords(to.records, to.program.scene(), scene, clock);
+  return to.records.data();
 }
 
-pamuroko::Changes dispatch(Page& page, int event, int index, int button) {
-  using pamuroko::web::Event;
-  pamuroko::App& app = page.app;
-  switch (static_cast<Event>(event)) {
-    case Event::mnuasobikataClick:
-      return app.mnuasobikataClick();
-    case Event::mnugameClick:
-      return app.mnugameClick();
-    case Event::mnuendClick:
-      return app.mnuendClick();
-    case Event::lblmotoClick:
-      return app.lblmotoClick();
-    case Event::command1Click:
-      return app.command1Click();
-    case Event::lbl5MouseDown:
-      return app.lbl5MouseDown(index, button);
-    case Event::label1Click:
-      return app.label1Click();
-    case Event::timer1Tick:
-      return app.form1().timer1Tick();
-    case Event::timer2Tick:
-      return app.form1().timer2Tick();
-    case Event::timer3Tick:
-      return app.form1().timer3Tick();
-    case Event::pictokeiPaint:
-      return app.form1().pictokeiPaint();
-    case Event::gameKey:
-      if (index < 0 || index >= static_cast<int>(pamuroko::gameKeyCount)) return {};
-      return pamuroko::gameKeyPressed(app, page.focus.target, static_cast<pamuroko::GameKey>(index));
-    case Event::focusKey:
-    case Event::focusTaken:
-    case Event::keyboardUsed:
-    case Event::pointerDown:
-      moveFocus(page, static_cast<Event>(event), index, button);
-      break;
-    case Event::none:
-      break;
-  }
-  return {};
-}
+const std::int32_t* told(const Frame& frame) { return told(*page, frame.scene, frame.clock); }
 
-// Runs one event's handler to completion and leaves the records of what it
-// changed of the scene. The first event tells the whole scene.
-void run(Page& page, int event, int index, int button) {
-  const bool form1WasShown = page.app.state().form1Visible;
-  const pamuroko::Changes changes = dispatch(page, event, index, button);
-  page.focus = pamuroko::focusAfterEvent(form1WasShown, page.app, page.focus);
-  const pamuroko::ScenePart rewritten = pamuroko::updateScene(page.scene, page.app, page.focus, changes);
-  const pamuroko::PixelCanvas::Area painted = page.canvas.commit();
-  // Only what was worked out again can differ from what the page was told.
-  const pamuroko::SceneChanges changed = page.told ? pamuroko::compareScenes(page.sent, page.scene, rewritten)
-                                                   : pamuroko::compareScenes(page.sent, page.scene);
-  page.told = true;
-  pamuroko::web::writeRecords(page.records, page.scene, changed, painted);
-  pamuroko::web::adopt(page.sent, page.scene, changed);
-}
+WindowId windowOf(int id) { return static_cast<WindowId>(id); }
+std::size_t elementAt(int index) { return static_cast<std::size_t>(index); }
 
 }  // namespace
 
 extern "C" {
 
-// Makes the program; the menu window is the one shown.
-EMSCRIPTEN_KEEPALIVE void pamuroko_start() { program = std::make_unique<Page>(pageClock, pageRandomSource); }
-
-// Runs one event; the address of the records of what it changed.
-EMSCRIPTEN_KEEPALIVE const std::int32_t* pamuroko_event(int event, int index, int button) {
-  run(*program, event, index, button);
-  return program->records.data();
+// Makes the program, the menu window shown; the records of the whole scene.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* pamuroko_start() {
+  page = std::make_unique<Page>(pageClock, pageRandomSource);
+  return told(*page, pamuroko::compareScenes(pamuroko::Scene{}, page->program.scene()), {});
 }
+
+// Each input: the address of the records of what it changed, or 0.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* pamuroko_press(int window, int element, int button) {
+  return told(page->program.press(windowOf(window), elementAt(element), button));
+}
+
+EMSCRIPTEN_KEEPALIVE const std::int32_t* pamuroko_click(int window, int element) {
+  return told(page->program.click(windowOf(window), elementAt(element)));
+}
+
+EMSCRIPTEN_KEEPALIVE const std::int32_t* pamuroko_focus_taken(int window, int element) {
+  return told(page->program.focusTaken(windowOf(window), elementAt(element)));
+}
+
+EMSCRIPTEN_KEEPALIVE const std::int32_t* pamuroko_key(int window, int key, bool repeat) {
+  return told(page->program.key(windowOf(window), static_cast<pamuroko::Key>(key), repeat));
+}
+
+EMSCRIPTEN_KEEPALIVE const std::int32_t* pamuroko_tick(int timer) {
+  return told(page->program.tick(static_cast<pamuroko::Timer>(timer)));
+}
+
+EMSCRIPTEN_KEEPALIVE const std::int32_t* pamuroko_close(int window) {
+  return told(page->program.close(windowOf(window)));
+}
+
+// The clock box shown at a device size and pixel ratio: a blank image with a
+// fresh face. Its pixels are at pamuroko_clock_pixels until the next.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* pamuroko_clock_shown(int width, int height, double pixelsPerTwip) {
+  return told(page->program.clockShown(width, height, pixelsPerTwip));
+}
+
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* pamuroko_clock_pixels() { return page->program.clockImage().pixels(); }
 
 // A game started, its clock drawn and ticked, a card pressed, all on a
 // program of its own that is then thrown away. The engine compiles the
 // core's code as it first runs: run while the page is idle, this spares the
 // child's first "ゲーム" that wait.
 EMSCRIPTEN_KEEPALIVE void pamuroko_rehearse() {
-  using pamuroko::web::Event;
-  StillClock clock;
+  pamuroko::StillClock clock;
   CountingRandom random;
   Page scratch(clock, random);
+  Program& program = scratch.program;
   using pamuroko::layout::twipsPerDesignPixel;
-  scratch.canvas.reset(pamuroko::layout::pictokei.width / twipsPerDesignPixel,
-                       pamuroko::layout::pictokei.height / twipsPerDesignPixel, 1.0 / twipsPerDesignPixel,
-                       pamuroko::layout::defaultBackground);
-  for (const Event event : {Event::none, Event::mnugameClick, Event::pictokeiPaint, Event::timer3Tick})
-    run(scratch, static_cast<int>(event), 0, 0);
-  run(scratch, static_cast<int>(Event::lbl5MouseDown), 0, 1);
+  namespace elements = pamuroko::elements;
+  const auto records = [&](const Frame& frame) { told(scratch, frame.scene, frame.clock); };
+  records(program.click(WindowId::main, elements::mnugame));
+  records(program.clockShown(pamuroko::layout::pictokei.width / twipsPerDesignPixel,
+                             pamuroko::layout::pictokei.height / twipsPerDesignPixel, 1.0 / twipsPerDesignPixel));
+  records(program.tick(pamuroko::Timer::timer3));
+  records(program.press(WindowId::form1, elements::card(0), pamuroko::buttons::left));
   // The state the browser tests read, which no game calls for.
-  scratch.json = pamuroko::web::stateJson(scratch.app);
-}
-
-// A blank clock image of the given device size, drawn at the given device
-// pixels a twip; the address of its pixels.
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* pamuroko_clock_reset(int width, int height, double pixelsPerTwip,
-                                                               int background) {
-  program->canvas.reset(width, height, pixelsPerTwip, static_cast<pamuroko::Colour>(background));
-  return program->canvas.pixels();
+  scratch.json = pamuroko::web::stateJson(program.app());
 }
 
 // The program's state as JSON, for the browser tests; its UTF-8 bytes end
 // with a zero.
 EMSCRIPTEN_KEEPALIVE const char* pamuroko_state_json() {
-  program->json = pamuroko::web::stateJson(program->app);
-  return program->json.c_str();
+  page->json = pamuroko::web::stateJson(page->program.app());
+  return page->json.c_str();
 }
 }

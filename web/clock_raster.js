@@ -1,6 +1,6 @@
 // The clock box in the page: a canvas at device resolution that shows the
 // image the core's canvas draws pixel by pixel (game/pixel_canvas.h), copying
-// only the area each handler painted.
+// only the area each input painted.
 
 export class ClockRaster {
   constructor(canvas, core) {
@@ -9,14 +9,16 @@ export class ClockRaster {
     this.context = canvas.getContext('2d', { alpha: false });
   }
 
-  // A blank image of the given device size in the box's background, drawn
-  // at k device pixels a twip.
-  reset(width, height, k, background) {
-    this.canvas.width = width;
-    this.canvas.height = height;
+  // The canvas at the given device size, for an image drawn at k device
+  // pixels a twip.
+  resize(width, height, k) {
+    if (this.canvas.width !== width) this.canvas.width = width;
+    if (this.canvas.height !== height) this.canvas.height = height;
     this.k = k;
-    this.core.resetClock(width, height, k, background);
-    this.context.putImageData(this.core.clockImage(), 0, 0);
+  }
+
+  get size() {
+    return { width: this.canvas.width, height: this.canvas.height, k: this.k };
   }
 
   show({ left, top, right, bottom }) {

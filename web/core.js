@@ -1,9 +1,10 @@
-// The compiled core behind the page: forwards an event and returns what it
-// changed of the scene, which it also keeps whole, as the core told it.
+// The compiled core behind the page: hands it one input at a time and
+// returns what the input changed of the scene, or null when nothing did; it
+// keeps the scene whole too, as the core told it.
 import createCore from './pamuroko_core.js';
-import { Event, WindowId, readRecords } from './interface.js';
+import { WindowId, Key, Timer, readRecords } from './interface.js';
 
-export { Event, cardCount, slots, menu } from './interface.js';
+export { cardCount, slots, menu } from './interface.js';
 
 // A core whose start-up failed is replaced by a fresh one, a couple of
 // times at most: WPE WebKit 2.38's JavaScriptCore sometimes traps ("Out of
@@ -24,8 +25,7 @@ export async function loadCore(sources) {
   }
 }
 
-// A core started: the first event has told the whole scene, and the
-// rehearsal has run the code of a game, so that the engine compiles it now,
+// A core started: it has told the whole scene, and the rehearsal has run the code of a game, so that the engine compiles it now,
 // where a fault can still be recovered, rather than at the child's first
 // "ゲーム".
 async function startCore(sources) {
@@ -34,9 +34,7 @@ async function startCore(sources) {
     reseed: (seconds) => sources.reseed(seconds),
     random: () => sources.random(),
   });
-  module._pamuroko_start();
   const core = new Core(module);
-  core.run(Event.none);
   core.rehearse();
   return core;
 }
@@ -54,15 +52,62 @@ function emptyScene() {
   };
 }
 
+// The place of a name in one of the core's lists; a name the core does not
+// have is the page's mistake.
+function placeOf(list, name) {
+  const at = list.indexOf(name);
+  if (at < 0) throw new Error(`the core has no ${name}`);
+  return at;
+}
+
 export class Core {
   constructor(module) {
     this.module = module;
     this.scene = emptyScene();
+    this.started = this.take(module._pamuroko_start());
   }
 
-  // Runs one event; what changed, as records (see web/interface.h).
-  run(event, index = 0, button = 0) {
-    const address = this.module._pamuroko_event(event, index, button);
+  // The inputs, each one call into the core. A window is a WindowId, a key
+  // a Key, a timer a Timer, by name; an element is its place in its
+  // window's list, a button as the core names them (buttons in interface.js).
+  press(window, element, button) {
+    return this.take(this.module._pamuroko_press(placeOf(WindowId, window), element, button));
+  }
+
+  click(window, element) {
+    return this.take(this.module._pamuroko_click(placeOf(WindowId, window), element));
+  }
+
+  focusTaken(window, element) {
+    return this.take(this.module._pamuroko_focus_taken(placeOf(WindowId, window), element));
+  }
+
+  key(window, key, repeat) {
+    return this.take(this.module._pamuroko_key(placeOf(WindowId, window), placeOf(Key, key), repeat));
+  }
+
+  tick(timer) {
+    return this.take(this.module._pamuroko_tick(placeOf(Timer, timer)));
+  }
+
+  close(window) {
+    return this.take(this.module._pamuroko_close(placeOf(WindowId, window)));
+  }
+
+  // The clock box shown at a device size, drawn at that many device pixels
+  // a twip: a blank image with a fresh face, whose pixels, as the words of
+  // an ImageData, stay where this says until the next.
+  clockShown(width, height, pixelsPerTwip) {
+    const changes = this.take(this.module._pamuroko_clock_shown(width, height, pixelsPerTwip));
+    this.clockWidth = width;
+    this.clockHeight = height;
+    this.clockAddress = this.module._pamuroko_clock_pixels();
+    return changes;
+  }
+
+  // What the records at `address` changed, folded into the scene; null for none.
+  take(address) {
+    if (address === 0) return null;
     const changes = readRecords(this.module.HEAP32, address >> 2);
     const scene = this.scene;
     for (const w of changes.windows) Object.assign(scene.windows[w.window], w);
@@ -79,14 +124,6 @@ export class Core {
   // the core's code before the child's first game.
   rehearse() {
     this.module._pamuroko_rehearse();
-  }
-
-  // A blank clock image of the given device size; its pixels, as the
-  // words of an ImageData, stay where this says until the next reset.
-  resetClock(width, height, pixelsPerTwip, background) {
-    this.clockWidth = width;
-    this.clockHeight = height;
-    this.clockAddress = this.module._pamuroko_clock_reset(width, height, pixelsPerTwip, background);
   }
 
   // The clock image, as ImageData over the core's memory.

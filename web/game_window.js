@@ -1,19 +1,17 @@
 // The game window: every element of the core's scene of it, the cards with
 // their shadows, the labels and the clock box, one node each in the scene's
-// stacking order. It shows what the core says changed, gives the keyboard
-// focus to the control the core says holds it, and reports presses.
+// stacking order. It shows what the core says changed and gives the keyboard
+// focus to the control the core says holds it.
 import { WindowFrame } from './window_frame.js';
 import { ClockRaster } from './clock_raster.js';
 import { slots } from './core.js';
+import { elementIds } from './interface.js';
 import { showElement, placeElement, movedOrRestyled } from './scene_view.js';
 import { place, cssColour } from './twip_scale.js';
 import { FocusRing } from './focus_ring.js';
 
 // The least height in CSS pixels of what a finger presses.
 const fingerPx = 24;
-
-// The nodes' ids, for the labels the tests and the style sheet know.
-const labelIds = ['label1', 'lbltyuui', 'lblmoto', 'lbltime'];
 
 export class GameWindow {
   constructor(root, core) {
@@ -43,6 +41,7 @@ export class GameWindow {
     this.lbltime = this.nodes[slots.lbltime];
     this.pictokei = this.nodes[slots.pictokei];
     board.append(...this.nodes);
+    this.elements = new Map(this.nodes.map((node, index) => [node, index]));
     // A label button that a small screen draws shorter than a finger's
     // press takes the press on a transparent area under it as tall as one,
     // so that its own box, clipping its caption, is drawn as on the desktop.
@@ -52,6 +51,7 @@ export class GameWindow {
       area.dataset.presses = this.nodes[at].id;
       area.setAttribute('aria-hidden', 'true');
       this.nodes[at].before(area);
+      this.elements.set(area, at);
       return [at, area];
     }));
     // The blinking label is for the eyes; a screen reader hears the warning
@@ -73,7 +73,7 @@ export class GameWindow {
   makeNode(e, index) {
     if (e.kind === 'clockBox') {
       const canvas = document.createElement('canvas');
-      canvas.id = 'pictokei';
+      canvas.id = elementIds.form1[index];
       return canvas;
     }
     const node = document.createElement('div');
@@ -83,12 +83,23 @@ export class GameWindow {
     }
     node.className = e.kind === 'card' ? 'label card' : 'label';
     if (e.kind === 'card') node.dataset.card = String(e.card);
-    const id = labelIds.find((name) => slots[name] === index);
+    const id = elementIds.form1[index];
     if (id) {
       node.id = id;
       node.classList.add(id);
     }
     return node;
+  }
+
+  // The element of the scene a node shows, a press area its label button's;
+  // null for none.
+  elementOf(node) {
+    return this.elements.get(node) ?? null;
+  }
+
+  // Where a press on the window's background is, past its elements.
+  get background() {
+    return this.nodes.length;
   }
 
   // The area that takes a finger's presses for a label button.
@@ -113,7 +124,7 @@ export class GameWindow {
     }
     const clock = this.shown[slots.pictokei];
     const box = scale.sizedRect(clock);
-    this.raster.reset(Math.round(box.width * dpr), Math.round(box.height * dpr), scale.devicePixelsPerTwip(), clock.fill);
+    this.raster.resize(Math.round(box.width * dpr), Math.round(box.height * dpr), scale.devicePixelsPerTwip());
     this.placeRing(this.core.scene.focus);
     return scale;
   }
@@ -124,7 +135,7 @@ export class GameWindow {
     this.board.getBoundingClientRect();
   }
 
-  // What an event changed of this window's scene.
+  // What an input changed of this window's scene.
   showChanges(changes) {
     const mine = changes.elements.filter((e) => e.window === 'form1');
     if (mine.length > 0) this.showElements(mine);
@@ -150,30 +161,23 @@ export class GameWindow {
 
   // The control that holds the focus, or null for the window itself.
   focusNode(focus) {
-    if (focus.holder === 'card') return this.cards[focus.card];
-    if (focus.holder === 'label1') return this.label1;
-    if (focus.holder === 'lblmoto') return this.lblmoto;
-    return null;
+    return focus.holder === 'window' ? null : this.nodes[focus.element];
   }
 
   // The focus where the core puts it, with its ring; on the board when the
   // window itself holds it.
   showFocus(focus) {
     const node = this.focusNode(focus) ?? this.board;
-    if (document.activeElement !== node && this.frame.visible) node.focus({ preventScroll: true });
+    if (document.activeElement !== node && this.frame.visible) {
+      // The core knows where its focus went.
+      this.focusing = true;
+      node.focus({ preventScroll: true });
+      this.focusing = false;
+    }
     this.placeRing(focus);
   }
 
   placeRing(focus) {
     if (focus && this.scale) this.ring.show(focus, this.nodes[focus.ringAfter], this.scale);
-  }
-
-  // The holder of the focus a node is, when a click or a tap gives it one.
-  holderOf(node) {
-    const card = this.cards.indexOf(node);
-    if (card >= 0) return { holder: 'card', card };
-    if (node === this.label1) return { holder: 'label1', card: -1 };
-    if (node === this.lblmoto) return { holder: 'lblmoto', card: -1 };
-    return null;
   }
 }

@@ -1,39 +1,36 @@
-// Presses on the game window as the core's events: the mouse's left and
-// right buttons on a card, a tap or a pen as a left press, clicks on the two
-// label buttons; a click that gives a control the focus tells the core so.
+// The game window's pointer and focus events as the core's inputs: a press
+// on an element with its button (a tap or a pen is the left one), a click
+// on a label button, and the focus moved onto an element by something other
+// than the page (a screen reader).
+import { buttons } from './interface.js';
 
-// The card's mouse-down reports 1 for left, 2 for right, 4 for the middle.
+// The DOM's buttons by the names the core gives them.
+const buttonNames = { 0: 'left', 1: 'middle', 2: 'right' };
+
 export function buttonOf(event) {
-  return { 0: 1, 2: 2, 1: 4 }[event.button] ?? 0;
+  return buttons[buttonNames[event.button]] ?? 0;
 }
 
-export function wireGameInput(game, { cardPressed, label1Clicked, lblmotoClicked, pointerDown, focusTaken }) {
+export function wireGameInput(game, { press, click, focusTaken }) {
   game.board.addEventListener('pointerdown', (event) => {
     if (event.pointerType === 'touch' && !event.isPrimary) return;
-    pointerDown();
-    const card = event.target.closest('.card');
-    if (!card || !game.board.contains(card)) return;
-    // No text selection, no focus ring from the mouse, no emulated mouse events.
+    // Off every element, the press is on the window's background.
+    const element = game.elementOf(event.target) ?? game.background;
+    // No text selection, no focus from the browser, no emulated mouse events:
+    // the core says where the focus goes.
     event.preventDefault();
-    cardPressed(Number(card.dataset.card), buttonOf(event));
+    press(element, buttonOf(event));
   });
   game.board.addEventListener('focusin', (event) => {
-    const taken = game.holderOf(event.target);
-    const focus = game.core.scene.focus;
-    if (taken && (taken.holder !== focus.holder || taken.card !== focus.card)) focusTaken(taken.holder, taken.card);
+    if (game.focusing) return;
+    const element = game.elementOf(event.target);
+    if (element !== null) focusTaken(element);
   });
   // The board has no context menu: the right button is the game's.
   game.element.addEventListener('contextmenu', (event) => event.preventDefault());
-  game.label1.addEventListener('click', label1Clicked);
-  game.lblmoto.addEventListener('click', lblmotoClicked);
-  // A press beside a label button, on its press area, is the button's, as
-  // though on its box: it takes the focus as a click does, then the click.
-  for (const [label, clicked] of [[game.label1, label1Clicked], [game.lblmoto, lblmotoClicked]]) {
-    const area = game.pressAreaOf(label);
-    area.addEventListener('pointerdown', (event) => {
-      event.preventDefault();
-      if (label.hasAttribute('tabindex')) label.focus({ preventScroll: true });
-    });
-    area.addEventListener('click', clicked);
+  // A press beside a label button, on its press area, is the button's.
+  for (const label of [game.label1, game.lblmoto]) {
+    const element = game.elementOf(label);
+    for (const node of [label, game.pressAreaOf(label)]) node.addEventListener('click', () => click(element));
   }
 }

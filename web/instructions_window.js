@@ -2,11 +2,11 @@
 // its one button back to the menu, as the core's scene of it gives them.
 import { WindowFrame } from './window_frame.js';
 import { cssColour } from './twip_scale.js';
-import { slots } from './interface.js';
+import { slots, elementIds } from './interface.js';
 import { showElement, placeElement } from './scene_view.js';
 
 export class InstructionsWindow {
-  constructor(root, scene, { command1 }) {
+  constructor(root, scene, clicked) {
     this.scene = scene;
     this.frame = new WindowFrame(root, {
       id: 'form2', caption: scene.caption, clientWidth: scene.width, clientHeight: scene.height, role: 'dialog',
@@ -14,7 +14,7 @@ export class InstructionsWindow {
     this.frame.client.style.backgroundColor = cssColour(scene.background);
     this.lbl1 = document.createElement('div');
     this.lbl1.className = 'label';
-    this.lbl1.id = 'lbl1';
+    this.lbl1.id = elementIds.form2[slots.lbl1];
     // The label shows the caption line for line; a screen reader reads the
     // same words joined across the breaks, from an unseen copy.
     this.lbl1.setAttribute('aria-hidden', 'true');
@@ -23,21 +23,15 @@ export class InstructionsWindow {
     this.lbl1Spoken.id = 'lbl1-spoken';
     this.command1 = document.createElement('button');
     this.command1.type = 'button';
-    this.command1.id = 'command1';
-    this.command1.addEventListener('click', command1);
+    this.command1.id = elementIds.form2[slots.command1];
+    this.command1.addEventListener('click', () => clicked(slots.command1));
     this.frame.client.append(this.lbl1, this.lbl1Spoken, this.command1);
     this.nodes = { [slots.lbl1]: this.lbl1, [slots.command1]: this.command1 };
     this.shown = [];
     this.showChanges({ elements: scene.elements.map((e, index) => ({ ...e, window: 'form2', index })) });
-    // Enter and Escape answer the button, wherever the focus is.
-    document.addEventListener('keydown', (event) => {
-      if (!this.frame.visible || !['Enter', 'Escape'].includes(event.key) || event.repeat) return;
-      event.preventDefault();
-      this.command1.click();
-    });
   }
 
-  // What an event changed of this window's scene. The spoken text keeps
+  // What an input changed of this window's scene. The spoken text keeps
   // its line breaks, between sentences.
   showChanges(changes) {
     for (const e of changes.elements) {

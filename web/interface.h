@@ -5,33 +5,13 @@
 // side of them (web/interface.js at build time), so the two cannot differ.
 
 #include <cstddef>
+#include <tuple>
 
+#include "buttons.h"
+#include "program.h"
 #include "scene.h"
 
 namespace pamuroko::web {
-
-// The events the page forwards.
-#define PAMUROKO_EVENTS(X)                                                      \
-  X(none)                                                                       \
-  X(mnuasobikataClick)                                                          \
-  X(mnugameClick)                                                               \
-  X(mnuendClick)                                                                \
-  X(lblmotoClick)                                                               \
-  X(command1Click)                                                              \
-  X(lbl5MouseDown)                                                              \
-  X(label1Click)                                                                \
-  X(timer1Tick)                                                                 \
-  X(timer2Tick)                                                                 \
-  X(timer3Tick)                                                                 \
-  X(pictokeiPaint)                                                              \
-  X(focusKey)     /* index: a FocusKey */                                       \
-  X(focusTaken)   /* index: a FocusHolder, button: the card; a click gave it */ \
-  X(keyboardUsed) /* a key of the game's, the ring shows */                     \
-  X(pointerDown)  /* a press of the mouse or a touch, the ring goes */          \
-  X(gameKey)      /* index: a GameKey, acting on what holds the focus */
-
-#define PAMUROKO_NAME(name) name,
-enum class Event { PAMUROKO_EVENTS(PAMUROKO_NAME) };
 
 // The scene's enumerations, by name in the order of their values.
 #define PAMUROKO_ELEMENT_KINDS(X) X(card) X(shadow) X(label) X(button) X(clockBox) X(menuItem)
@@ -39,8 +19,9 @@ enum class Event { PAMUROKO_EVENTS(PAMUROKO_NAME) };
 #define PAMUROKO_ALIGNMENTS(X) X(left) X(centre)
 #define PAMUROKO_FACES(X) X(gothic) X(mincho)
 #define PAMUROKO_FOCUS_HOLDERS(X) X(window) X(card) X(label1) X(lblmoto)
-#define PAMUROKO_FOCUS_KEYS(X) X(tab) X(backTab) X(left) X(right) X(up) X(down) X(home) X(end)
-#define PAMUROKO_GAME_KEYS(X) X(press) X(pressRight) X(cancel) X(time)
+#define PAMUROKO_KEYS(X) \
+  X(tab) X(backTab) X(left) X(right) X(up) X(down) X(home) X(end) X(press) X(pressRight) X(cancel) X(time)
+#define PAMUROKO_TIMERS(X) X(timer1) X(timer2) X(timer3)
 #define PAMUROKO_WINDOW_IDS(X) X(main) X(form1) X(form2)
 #define PAMUROKO_CARD_STATUSES(X) X(takeable) X(chosen) X(flying) X(gone) X(covered) X(blockedOnBothSides)
 #define PAMUROKO_ENUMS(E)                \
@@ -49,12 +30,13 @@ enum class Event { PAMUROKO_EVENTS(PAMUROKO_NAME) };
   E(Alignment, PAMUROKO_ALIGNMENTS)      \
   E(Face, PAMUROKO_FACES)                \
   E(FocusHolder, PAMUROKO_FOCUS_HOLDERS) \
-  E(FocusKey, PAMUROKO_FOCUS_KEYS)       \
-  E(GameKey, PAMUROKO_GAME_KEYS)         \
+  E(Key, PAMUROKO_KEYS)                  \
+  E(Timer, PAMUROKO_TIMERS)              \
   E(WindowId, PAMUROKO_WINDOW_IDS)       \
   E(CardStatus, PAMUROKO_CARD_STATUSES)
 
-// What a block of records after an event holds, each record its tag first.
+#define PAMUROKO_NAME(name) name,
+// What a block of records after an input holds, each record its tag first.
 #define PAMUROKO_RECORDS(X) \
   X(end)                    \
   X(element)                \
@@ -70,8 +52,8 @@ enum class Record { PAMUROKO_RECORDS(PAMUROKO_NAME) };
 
 // The fields of each record after its tag: name, kind, value. A kind is
 // number, flag, text (its length, then its UTF-16 units), lines (their
-// count, then each as a text), points (times 100), moves (a FocusHolder and
-// a card for each FocusKey) or the name of one of the enumerations above.
+// count, then each as a text), points (times 100) or the name of one of the
+// enumerations above.
 #define PAMUROKO_ELEMENT_FIELDS(X, w, i, e)      \
   X(window, WindowId, w)                         \
   X(index, number, i)                            \
@@ -136,8 +118,7 @@ enum class Record { PAMUROKO_RECORDS(PAMUROKO_NAME) };
   X(outerColour, number, f.bands[0].colour)     \
   X(innerBand, number, f.bands[1].width)        \
   X(innerColour, number, f.bands[1].colour)     \
-  X(ringAfter, number, f.ringAfter)             \
-  X(next, moves, f.next)
+  X(ringAfter, number, f.ringAfter)
 
 #define PAMUROKO_TIMER_FIELDS(X, t)          \
   X(timer1Interval, number, t[0].intervalMs) \
@@ -170,6 +151,23 @@ enum class Record { PAMUROKO_RECORDS(PAMUROKO_NAME) };
   X(lbl1, elements::lbl1)                 \
   X(command1, elements::command1)
 
+// The elements the page's nodes and the tests know by id, by window; every
+// element of the menu and the instructions has one.
+#define PAMUROKO_ELEMENT_IDS(X) \
+  X(form1, label1)              \
+  X(form1, lbltyuui)            \
+  X(form1, lblmoto)             \
+  X(form1, lbltime)             \
+  X(form1, pictokei)            \
+  X(main, mnuasobikata)         \
+  X(main, mnugame)              \
+  X(main, mnuend)               \
+  X(form2, lbl1)                \
+  X(form2, command1)
+
+// The mouse buttons, as a press reports them.
+#define PAMUROKO_BUTTONS(X) X(left, buttons::left) X(right, buttons::right) X(middle, buttons::middle)
+
 // The enumerations' values run from 0 in the order the lists give.
 template <typename Enum, std::size_t count>
 constexpr bool inOrder(const Enum (&values)[count]) {
@@ -179,16 +177,43 @@ constexpr bool inOrder(const Enum (&values)[count]) {
 }
 
 // Each list names every value of its enumeration, in order: a value
-// renamed or moved does not compile.
+// renamed or moved does not compile, and one added to the enumeration and
+// not to its list leaves the switch below short of a case, which the
+// warnings make an error.
 #define PAMUROKO_ENUM_VALUE(name) Enum::name,
+#define PAMUROKO_ENUM_CASE(name) case Enum::name:
 #define PAMUROKO_ENUM_CHECK(Type, LIST)                              \
   namespace check_##Type {                                           \
     using Enum = ::pamuroko::Type;                                   \
     inline constexpr Enum values[] = {LIST(PAMUROKO_ENUM_VALUE)};    \
     static_assert(inOrder(values), #Type " is listed out of order"); \
+    constexpr bool listed(Enum value) {                              \
+      switch (value) { LIST(PAMUROKO_ENUM_CASE) return true; }       \
+      return false;                                                  \
+    }                                                                \
+    static_assert(listed(values[0]));                                \
   }
 PAMUROKO_ENUMS(PAMUROKO_ENUM_CHECK)
 #undef PAMUROKO_ENUM_CHECK
+#undef PAMUROKO_ENUM_CASE
 #undef PAMUROKO_ENUM_VALUE
+
+// Where the core counts an enumeration's values, the lists hold as many.
+template <typename Enum, std::size_t count>
+constexpr std::size_t listed(const Enum (&)[count]) {
+  return count;
+}
+static_assert(listed(check_Key::values) == keyCount);
+static_assert(listed(check_Timer::values) == timerCount);
+static_assert(listed(check_Timer::values) == std::tuple_size_v<decltype(Scene::timers)>);
+static_assert(listed(check_WindowId::values) == windowCount);
+
+// Every element of the menu and the instructions has its id.
+#define PAMUROKO_ID_COUNT(window, name) +(WindowId::window == WindowId::main ? 1 : 0)
+static_assert(0 PAMUROKO_ELEMENT_IDS(PAMUROKO_ID_COUNT) == elements::mainCount);
+#undef PAMUROKO_ID_COUNT
+#define PAMUROKO_ID_COUNT(window, name) +(WindowId::window == WindowId::form2 ? 1 : 0)
+static_assert(0 PAMUROKO_ELEMENT_IDS(PAMUROKO_ID_COUNT) == elements::form2Count);
+#undef PAMUROKO_ID_COUNT
 
 }  // namespace pamuroko::web

@@ -2,6 +2,7 @@
 //   interface_gen js    the ES module web/interface.js
 //   interface_gen css   the menu window's size for the style sheet, before any script
 //   interface_gen menu  the menu window's markup, shown before the core loads
+#include <array>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -12,21 +13,11 @@
 #include "interface.h"
 #include "null_canvas.h"
 #include "scene.h"
+#include "still_sources.h"
 
 namespace {
 
 using namespace pamuroko;
-
-class StillClock final : public LocalClock {
- public:
-  DateTime now() override { return {}; }
-};
-
-class NoDraws final : public RandomSource {
- public:
-  void reseed(DateTime) override {}
-  double next() override { return 0; }
-};
 
 std::string utf8(const Text& text) {
   std::string out;
@@ -47,7 +38,14 @@ std::string utf8(const Text& text) {
 }
 
 // The menu items' element ids in the page, in the order of the scene's.
-const char* const menuIds[elements::mainCount] = {"mnuasobikata", "mnugame", "mnuend"};
+const std::array<const char*, elements::mainCount> menuIds = [] {
+  std::array<const char*, elements::mainCount> ids{};
+#define PAMUROKO_MENU_ID(window, name) \
+  if (WindowId::window == WindowId::main) ids[elements::name] = #name;
+  PAMUROKO_ELEMENT_IDS(PAMUROKO_MENU_ID)
+#undef PAMUROKO_MENU_ID
+  return ids;
+}();
 
 // The scene of a program just started: the menu window as it first shows.
 const Scene& startScene() {
@@ -81,14 +79,6 @@ void readField(const char* name, std::string_view kind) {
         "      for (let n = words[at++]; n > 0; --n) { r.%s.push(text(words, at + 1, words[at])); at += 1 + words[at]; "
         "}\n",
         name, name);
-  else if (kind == "moves")
-    std::printf(
-        "      r.%s = {};\n"
-        "      for (const key of FocusKey) {\n"
-        "        const holder = named(FocusHolder, words[at++], 'FocusHolder');\n"
-        "        r.%s[key] = { holder, card: words[at++] };\n"
-        "      }\n",
-        name, name);
   else
     std::printf("      r.%s = named(%.*s, words[at++], '%.*s');\n", name, static_cast<int>(kind.size()), kind.data(),
                 static_cast<int>(kind.size()), kind.data());
@@ -106,12 +96,6 @@ void record(web::Record tag, const char* into, bool list, void (*fields)()) {
 
 void printModule() {
   std::printf("// Made at build time by web/interface_gen.cpp from web/interface.h; not to be edited.\n\n");
-  std::printf("export const Event = Object.freeze({\n");
-#define PAMUROKO_EVENT_ENTRY(name) std::printf("  %s: %d,\n", #name, static_cast<int>(web::Event::name));
-  PAMUROKO_EVENTS(PAMUROKO_EVENT_ENTRY)
-#undef PAMUROKO_EVENT_ENTRY
-  std::printf("});\n\n");
-
 #define PAMUROKO_ENUM_NAME(name) #name,
 #define PAMUROKO_ENUM_NAMES(Type, LIST) names(#Type, {LIST(PAMUROKO_ENUM_NAME)});
   PAMUROKO_ENUMS(PAMUROKO_ENUM_NAMES)
@@ -130,7 +114,26 @@ void printModule() {
   slotList("card", elements::card);
   slotList("bottomShadow", elements::bottomShadow);
   slotList("rightShadow", elements::rightShadow);
-  std::printf("});\n\nexport const cardCount = %d;\n\n", cardCount);
+  std::printf(
+      "});\n\n// The ids of the nodes of named elements, by window and place.\nexport const elementIds = "
+      "Object.freeze({\n");
+  for (const char* window : {"main", "form1", "form2"}) {
+    std::printf("  %s: Object.freeze({", window);
+#define PAMUROKO_ID_ENTRY(w, name) \
+  if (std::string_view(#w) == window) std::printf(" %zu: '%s',", elements::name, #name);
+    PAMUROKO_ELEMENT_IDS(PAMUROKO_ID_ENTRY)
+#undef PAMUROKO_ID_ENTRY
+    std::printf(" }),\n");
+  }
+  std::printf("});\n\n// The mouse buttons as a press reports them.\nexport const buttons = Object.freeze({");
+#define PAMUROKO_BUTTON_ENTRY(name, value) std::printf(" %s: %d,", #name, value);
+  PAMUROKO_BUTTONS(PAMUROKO_BUTTON_ENTRY)
+#undef PAMUROKO_BUTTON_ENTRY
+  std::printf(" });\n\nexport const cardCount = %d;\n\n", cardCount);
+  std::printf(
+      "// A title bar the page draws: its height in twips and its caption's size.\n"
+      "export const titleBar = Object.freeze({ height: %d, points: %g });\n\n",
+      layout::titleBarHeight, layout::titleFontPoints);
   std::printf(
       "// A pixel of the design, at 96 dpi, and a point, in twips.\n"
       "export const twipsPerDesignPixel = %d;\nexport const twipsPerPoint = %d;\n\n",
@@ -145,7 +148,7 @@ void printModule() {
       "function text(words, at, length) {\n"
       "  return length === 0 ? '' : String.fromCharCode.apply(null, words.subarray(at, at + length));\n"
       "}\n\n"
-      "// The records the core wrote after an event, from word `at` of `words`.\n"
+      "// The records the core wrote after an input, from word `at` of `words`.\n"
       "export function readRecords(words, at) {\n"
       "  const out = { elements: [], windows: [], warning: null, speech: null, focus: null, timers: null,\n"
       "    ended: null, clockPainted: null };\n"
@@ -198,8 +201,11 @@ std::string fontFamilies(Face face, std::string_view carriedSuffix = "") {
 
 void printStyle() {
   const WindowScene& main = startScene().window(WindowId::main);
-  std::printf(":root { --menu-width: %d; --menu-height: %d; --menu-bar: %d; --menu-font: %g; }\n", main.frame.width,
-              main.frame.height, main.menuBarHeight, main.elements[0].font.points * 20);
+  std::printf(
+      ":root { --title-bar: %d; --title-font: %g; --menu-width: %d; --menu-height: %d; --menu-bar: %d; "
+      "--menu-font: %g; }\n",
+      layout::titleBarHeight, layout::titleFontPoints * layout::twipsPerPoint, main.frame.width, main.frame.height,
+      main.menuBarHeight, main.elements[0].font.points * layout::twipsPerPoint);
   std::printf(":root {\n  --gothic: %s;\n  --mincho: %s;\n  --system: system-ui, %s;\n}\n",
               fontFamilies(Face::gothic).c_str(), fontFamilies(Face::mincho).c_str(),
               fontFamilies(Face::gothic, " UI").c_str());

@@ -1,38 +1,17 @@
-// The game window from the keyboard, as on the desktop. The keys that move
-// the focus go to the core, which says where it goes (web/game_window.js
-// puts it there); the keys that act go to the core as its game keys: Space
-// or Enter presses what holds the focus, the menu key or Shift+F10 presses
-// it with the right button, Escape is とりけし and T says the time.
-import { Event, FocusKey, GameKey } from './interface.js';
+// The keyboard's keys in the core's terms, as on the desktop: Tab and
+// Shift+Tab, the arrows, Home and End move the focus; Space or Enter
+// presses, the menu key or Shift+F10 presses with the right button, Escape
+// cancels and T says the time. What a key does on a window is the core's.
 
-const focusKeys = {
+const keys = {
   Tab: 'tab', ArrowLeft: 'left', ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down', Home: 'home', End: 'end',
+  ' ': 'press', Enter: 'press', ContextMenu: 'pressRight', Escape: 'cancel', t: 'time', T: 'time',
 };
 
-const gameKeys = { ' ': 'press', Enter: 'press', ContextMenu: 'pressRight', Escape: 'cancel', t: 'time', T: 'time' };
-
-export class GameKeyboard {
-  constructor(forward) {
-    this.forward = forward;
-  }
-
-  // Handles a key pressed while the game window is shown; whether it did.
-  keyDown(event) {
-    if (event.altKey || event.ctrlKey || event.metaKey) return false;
-    let key = focusKeys[event.key];
-    if (key === 'tab' && event.shiftKey) key = 'backTab';
-    if (key) {
-      this.forward(Event.focusKey, FocusKey.indexOf(key));
-      event.preventDefault();
-      return true;
-    }
-    let action = gameKeys[event.key];
-    if (event.key === 'F10' && event.shiftKey) action = 'pressRight';
-    if (!action) return false;
-    // A key held down acts once.
-    if (!event.repeat) this.forward(Event.gameKey, GameKey.indexOf(action));
-    this.forward(Event.keyboardUsed);
-    event.preventDefault();
-    return true;
-  }
+// The core's Key for a key pressed, or null for one it has none for.
+export function keyOf(event) {
+  if (event.altKey || event.ctrlKey || event.metaKey) return null;
+  if (event.key === 'Tab' && event.shiftKey) return 'backTab';
+  if (event.key === 'F10' && event.shiftKey) return 'pressRight';
+  return keys[event.key] ?? null;
 }

@@ -19,7 +19,7 @@ const faces = ['bold 1em "Pamuroko Gothic"', 'bold 1em "Pamuroko Mincho"']
   .map((face) => document.fonts.load(face).catch(() => {}));
 let shell = null;
 const waiting = [];
-const menu = makeMenu(root, (event) => (shell ? shell.forward(event) : waiting.push(event)));
+const menu = makeMenu(root, (element) => (shell ? shell.menuClicked(element) : waiting.push(element)));
 menu.frame.show();
 fitToViewport(menu);
 document.documentElement.dataset.menu = 'shown';
@@ -31,7 +31,7 @@ const [core] = await Promise.all([loading, ...faces]);
 shell = new Shell(core, root, menu);
 if (testHooks) (await import('./test_hooks.js')).install(shell, sources);
 shell.start();
-for (const event of waiting) shell.forward(event);
+for (const element of waiting) shell.menuClicked(element);
 document.documentElement.dataset.ready = 'true';
 const whenIdle = window.requestIdleCallback ?? setTimeout;
 whenIdle(() => shell.prepareGame());

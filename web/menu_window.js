@@ -1,5 +1,5 @@
-// The menu window: its caption and a menu bar of three items, each acting
-// at once.
+// The menu window: its caption and a menu bar of three items, each clicked
+// as the core's element in its place.
 import { WindowFrame } from './window_frame.js';
 import { place } from './twip_scale.js';
 import { applyFace } from './label_style.js';
@@ -8,7 +8,7 @@ import { menu } from './interface.js';
 // The menu window as the program starts: the core's scene of it, made into
 // the page at build time, so that the window shows before the core loads.
 export class MenuWindow {
-  constructor(root, { asobikata, game, end }) {
+  constructor(root, clicked) {
     this.client = { width: menu.width, height: menu.height };
     this.font = menu.font;
     this.menuBarTwips = menu.menuBarHeight;
@@ -16,7 +16,6 @@ export class MenuWindow {
       id: 'main', caption: menu.caption, clientWidth: menu.width, clientHeight: menu.height,
       menuBarTwips: menu.menuBarHeight,
     });
-    const handlers = [asobikata, game, end];
     this.menuBar = this.frame.element.querySelector('.menu-bar');
     if (!this.menuBar) {
       this.menuBar = document.createElement('nav');
@@ -36,7 +35,7 @@ export class MenuWindow {
     this.items = menu.items.map(({ id }, index) => {
       const item = this.menuBar.querySelector(`#${id}`);
       item.tabIndex = index === 0 ? 0 : -1;
-      item.addEventListener('click', handlers[index]);
+      item.addEventListener('click', () => clicked(index));
       return item;
     });
     this.menuBar.addEventListener('keydown', (event) => this.moveAlongBar(event));

@@ -27,12 +27,6 @@ void put(Words& out, const std::vector<Text>& lines) {
 template <typename Enum>
 requires std::is_enum_v<Enum>
 void put(Words& out, Enum value) { out.push_back(static_cast<std::int32_t>(value)); }
-void put(Words& out, const std::array<FocusTarget, focusKeyCount>& moves) {
-  for (const FocusTarget& to : moves) {
-    put(out, to.holder);
-    put(out, to.card);
-  }
-}
 
 void tag(Words& out, Record record) { put(out, record); }
 
@@ -80,25 +74,6 @@ void writeRecords(Words& out, const Scene& scene, const SceneChanges& changes, c
     PAMUROKO_PAINTED_FIELDS(PAMUROKO_PUT, painted)
   }
   tag(out, Record::end);
-}
-
-void adopt(Scene& sent, const Scene& scene, const SceneChanges& changes) {
-  for (std::size_t w = 0; w < windowCount; ++w) {
-    WindowScene& to = sent.windows[w];
-    const WindowScene& from = scene.windows[w];
-    if (changes.windows[w]) {
-      std::vector<Element> kept = std::move(to.elements);
-      to = WindowScene{from.caption, from.frame, from.background, from.menuBarHeight, from.shown, {}};
-      to.elements = std::move(kept);
-    }
-    to.elements.resize(from.elements.size());
-    for (std::size_t i : changes.elements[w]) to.elements[i] = from.elements[i];
-  }
-  sent.warning = scene.warning;
-  sent.speech = scene.speech;
-  sent.focus = scene.focus;
-  sent.timers = scene.timers;
-  sent.ended = scene.ended;
 }
 
 }  // namespace pamuroko::web

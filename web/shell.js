@@ -1,29 +1,24 @@
-// The program in the page: forwards every event and timer tick to the core,
-// then shows what the handler changed, starts and stops the timers as the
-// core's flags say, and shows and hides the three windows. A window is made
-// the first time it is shown.
-import { Event } from './core.js';
-import { FocusHolder } from './interface.js';
+// The program in the page: hands every input and timer tick to the core,
+// one call each, then shows what it changed, starts and stops the timers as
+// the core's scene says, and shows and hides the three windows as it says.
+// A window is made the first time it is shown.
 import { Timers } from './timers.js';
 import { MenuWindow } from './menu_window.js';
 import { InstructionsWindow } from './instructions_window.js';
 import { GameWindow } from './game_window.js';
 import { wireGameInput } from './input.js';
-import { GameKeyboard } from './keyboard.js';
+import { keyOf } from './keyboard.js';
 import { ClosingScreen } from './closing_screen.js';
 import { TwipScale } from './twip_scale.js';
 import { MenuKeys } from './menu_keys.js';
 import { PressGuard } from './press_guard.js';
 import { Speaker } from './speaker.js';
 
-// The menu window, whose items forward their events. It needs no core, so
-// the page can show it while the core is still loading.
-export function makeMenu(root, forward) {
-  return new MenuWindow(root, {
-    asobikata: () => forward(Event.mnuasobikataClick),
-    game: () => forward(Event.mnugameClick),
-    end: () => forward(Event.mnuendClick),
-  });
+// The menu window, whose items report their clicks by their places in the
+// window's list. It needs no core, so the page can show it while the core is
+// still loading.
+export function makeMenu(root, clicked) {
+  return new MenuWindow(root, clicked);
 }
 
 // Lays a window out for the viewport, unless it already is. The licence
@@ -62,17 +57,17 @@ export class Shell {
   constructor(core, root, menu) {
     this.core = core;
     this.root = root;
-    this.timers = new Timers((name) => this.tick(name));
+    this.timers = new Timers((name) => this.input(() => core.tick(name)));
     this.menu = menu;
-    // The first event tells the whole scene.
-    core.run(Event.none);
     this.scene = core.scene;
+    if (core.started.timers) this.timers.follow(core.started.timers);
     this.viewport = null;
     this.menuWaiters = [];
     this.pressGuard = new PressGuard();
     this.speaker = new Speaker(root);
     this.menuKeys = new MenuKeys(menu, () => this.scene.windows.main.shown && !this.ended);
     window.addEventListener('resize', () => this.fitShown());
+    document.addEventListener('keydown', (event) => this.keyDown(event));
     this.watchPixelRatio();
   }
 
@@ -86,18 +81,35 @@ export class Shell {
     return this.scene.ended;
   }
 
-  tick(name) {
-    this.forward({ timer1: Event.timer1Tick, timer2: Event.timer2Tick, timer3: Event.timer3Tick }[name]);
+  // A click on a menu item, by its place.
+  menuClicked(element) {
+    this.input(() => this.core.click('main', element));
   }
 
-  // Runs one handler and shows its result. Nothing reaches the core once
-  // the program has ended.
-  forward(event, index = 0, button = 0) {
+  // Hands one input to the core and shows what it changed; whether anything
+  // did. Nothing reaches the core once the program has ended.
+  input(call) {
+    if (this.ended) return false;
+    const changes = call();
+    if (!changes) return false;
+    this.show(changes);
+    return true;
+  }
+
+  // A key goes to the window that has the keyboard, the game window or the
+  // instructions. The game window's board takes every key of the game as
+  // an application does; the instructions leave to the browser the keys
+  // that do nothing there.
+  keyDown(event) {
     if (this.ended) return;
-    this.apply(this.core.run(event, index, button));
+    const window = this.scene.windows.form1.shown ? 'form1' : this.scene.windows.form2.shown ? 'form2' : null;
+    const key = window && keyOf(event);
+    if (!key) return;
+    const acted = this.input(() => this.core.key(window, key, event.repeat));
+    if (acted || window === 'form1') event.preventDefault();
   }
 
-  apply(changes) {
+  show(changes) {
     if (this.game) this.game.showChanges(changes);
     if (this.instructions) this.instructions.showChanges(changes);
     if (changes.timers) this.timers.follow(changes.timers);
@@ -160,32 +172,31 @@ export class Shell {
     if (!shownBefore) this.speaker.speak(this.scene.windows.form1.caption);
     this.fit(game);
     game.showFocus(this.scene.focus);
-    // A shown window gets a fresh face.
-    this.forward(Event.pictokeiPaint);
+    this.showClock();
+  }
+
+  // The clock box at the size it has gets a fresh face.
+  showClock() {
+    const { width, height, k } = this.game.raster.size;
+    this.input(() => this.core.clockShown(width, height, k));
   }
 
   // Makes and lays out the game window ahead of its first show, while the
-  // page is idle.
+  // page is idle, with its clock's image at the size it will show at.
   prepareGame() {
     if (this.ended) return;
     this.fit(this.gameMade());
     this.game.layOut();
+    this.showClock();
   }
 
   gameMade() {
     if (this.game) return this.game;
     this.game = new GameWindow(this.root, this.core);
-    const handlers = {
-      cardPressed: (index, button) => this.forward(Event.lbl5MouseDown, index, button),
-      label1Clicked: () => this.forward(Event.label1Click),
-      lblmotoClicked: () => this.forward(Event.lblmotoClick),
-      pointerDown: () => this.forward(Event.pointerDown),
-      focusTaken: (holder, card) => this.forward(Event.focusTaken, FocusHolder.indexOf(holder), card),
-    };
-    wireGameInput(this.game, handlers);
-    this.keyboard = new GameKeyboard((...event) => this.forward(...event));
-    document.addEventListener('keydown', (event) => {
-      if (this.game.frame.visible && !this.ended) this.keyboard.keyDown(event);
+    wireGameInput(this.game, {
+      press: (element, button) => this.input(() => this.core.press('form1', element, button)),
+      click: (element) => this.input(() => this.core.click('form1', element)),
+      focusTaken: (element) => this.input(() => this.core.focusTaken('form1', element)),
     });
     return this.game;
   }
@@ -193,7 +204,7 @@ export class Shell {
   instructionsMade() {
     if (this.instructions) return this.instructions;
     this.instructions = new InstructionsWindow(this.root, this.scene.windows.form2,
-      { command1: () => this.forward(Event.command1Click) });
+      (element) => this.input(() => this.core.click('form2', element)));
     return this.instructions;
   }
 
@@ -206,7 +217,7 @@ export class Shell {
   fitShown() {
     for (const window of [this.menu, this.instructions, this.game]) {
       if (!window || !window.frame.visible) continue;
-      if (fitToViewport(window) && window === this.game) this.forward(Event.pictokeiPaint);
+      if (fitToViewport(window) && window === this.game) this.showClock();
     }
   }
 

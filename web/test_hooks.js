@@ -42,7 +42,21 @@ export function install(shell, sources) {
       sources.random = () => draw();
     };
   }
+  // The inputs handed to the core since they were last read, each one call
+  // into it.
+  const calls = [];
+  const core = shell.core;
+  for (const name of ['press', 'click', 'focusTaken', 'key', 'tick', 'close', 'clockShown']) {
+    const input = core[name];
+    core[name] = (...args) => {
+      calls.push(name);
+      return input.apply(core, args);
+    };
+  }
   window.__pamuroko = {
+    coreCalls() {
+      return calls.splice(0);
+    },
     // The clock reads these seconds from now on.
     setClock(seconds) {
       sources.localSeconds = () => seconds;

@@ -1,6 +1,7 @@
 // The game window's three timers. They run while the core's scene says they
 // are enabled, at the intervals it gives, also while the window is hidden;
 // enabling a running timer keeps its rhythm.
+import { Timer } from './interface.js';
 
 export const realScheduler = {
   start: (ms, tick) => setInterval(tick, ms),
@@ -11,8 +12,8 @@ export class Timers {
   constructor(onTick, scheduler = realScheduler) {
     this.onTick = onTick;
     this.scheduler = scheduler;
-    this.running = { timer1: null, timer2: null, timer3: null };
-    this.intervals = { timer1: 0, timer2: 0, timer3: 0 };
+    this.running = Object.fromEntries(Timer.map((name) => [name, null]));
+    this.intervals = Object.fromEntries(Timer.map((name) => [name, 0]));
   }
 
   // The scene's timers: each one's interval and whether it is enabled.

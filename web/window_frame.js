@@ -2,9 +2,9 @@
 // an optional menu bar, and the client area, scaled as one to the largest
 // size that fits the viewport and centred with even margins.
 import { TwipScale, place } from './twip_scale.js';
+import { titleBar } from './interface.js';
 
-const titleBarTwips = 375;
-const titleFontPoints = 9;
+const titleBarTwips = titleBar.height;
 
 export class WindowFrame {
   constructor(root, { id, caption, clientWidth, clientHeight, menuBarTwips = 0, role = null }) {
@@ -73,7 +73,7 @@ export class WindowFrame {
       height,
     });
     place(this.titleBar, { left: 0, top: 0, width, height: scale.px(titleBarTwips) });
-    this.titleBar.style.fontSize = `${scale.fontPx(titleFontPoints)}px`;
+    this.titleBar.style.fontSize = `${scale.fontPx(titleBar.points)}px`;
     this.titleBar.style.lineHeight = `${scale.px(titleBarTwips)}px`;
     this.clientTop = scale.px(titleBarTwips + this.menuBarTwips);
     place(this.client, { left: 0, top: this.clientTop, width, height: scale.px(this.clientHeight) });

@@ -112,8 +112,8 @@ class FontFallbackTest : public QObject {
     QCOMPARE(familyDrawn(Face::mincho), QStringLiteral("Pamuroko Mincho"));
   }
 
-  // The faces are cut to the core's texts and a list of the windows' own
-  // captions; this finds a caption the list misses.
+  // The faces are cut to the core's texts and its scenes' captions; this
+  // finds a caption they miss.
   void everyTextTheWindowsShowIsInTheEmbeddedFaces() {
     const QRawFont gothic = embedded(QStringLiteral(":/fonts/pamuroko-gothic.ttf"));
     const QRawFont gothicBold = embedded(QStringLiteral(":/fonts/pamuroko-gothic-bold.ttf"));
