@@ -3,7 +3,7 @@
 // stacking order. It shows what the core says changed and gives the keyboard
 // focus to the control the core says holds it.
 import { WindowFrame } from './window_frame.js';
-import { ClockRaster } from './clock_raster.js';
+import { ClockCanvas } from './clock_canvas.js';
 import { slots } from './core.js';
 import { elementIds } from './interface.js';
 import { showElement, placeElement, movedOrRestyled } from './scene_view.js';
@@ -64,7 +64,7 @@ export class GameWindow {
     // The ring shows the focus under the cards that lie on top of it.
     this.ring = new FocusRing();
     board.append(this.warningAlert, this.ring.element);
-    this.raster = new ClockRaster(this.pictokei, core);
+    this.clockCanvas = new ClockCanvas(this.pictokei, core);
     this.shown = [];
     this.showElements(scene.elements.map((e, index) => ({ ...e, index })));
     this.showWarning(core.scene.warning);
@@ -124,7 +124,7 @@ export class GameWindow {
     }
     const clock = this.shown[slots.pictokei];
     const box = scale.sizedRect(clock);
-    this.raster.resize(Math.round(box.width * dpr), Math.round(box.height * dpr), scale.devicePixelsPerTwip());
+    this.clockCanvas.resize(Math.round(box.width * dpr), Math.round(box.height * dpr), scale.devicePixelsPerTwip());
     this.placeRing(this.core.scene.focus);
     return scale;
   }
@@ -140,7 +140,7 @@ export class GameWindow {
     const mine = changes.elements.filter((e) => e.window === 'form1');
     if (mine.length > 0) this.showElements(mine);
     if (changes.warning) this.showWarning(changes.warning);
-    if (changes.clockPainted) this.raster.show(changes.clockPainted);
+    if (changes.clockPainted) this.clockCanvas.show(changes.clockPainted);
     if (changes.focus) this.showFocus(changes.focus);
   }
 

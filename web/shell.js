@@ -177,7 +177,7 @@ export class Shell {
 
   // The clock box at the size it has gets a fresh face.
   showClock() {
-    const { width, height, k } = this.game.raster.size;
+    const { width, height, k } = this.game.clockCanvas.size;
     this.input(() => this.core.clockShown(width, height, k));
   }
 

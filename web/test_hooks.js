@@ -101,9 +101,9 @@ export function install(shell, sources) {
       return (kind === 'bottom' ? shell.game.bottomShadows : shell.game.rightShadows)[index];
     },
     clockPixels() {
-      const raster = shell.game.raster;
+      const clockCanvas = shell.game.clockCanvas;
       const image = shell.core.clockImage();
-      return { width: image.width, height: image.height, k: raster.k,
+      return { width: image.width, height: image.height, k: clockCanvas.k,
         pixels: Array.from(new Uint32Array(image.data.buffer, image.data.byteOffset, image.width * image.height)) };
     },
   };

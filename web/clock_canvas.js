@@ -2,7 +2,7 @@
 // image the core's canvas draws pixel by pixel (game/pixel_canvas.h), copying
 // only the area each input painted.
 
-export class ClockRaster {
+export class ClockCanvas {
   constructor(canvas, core) {
     this.canvas = canvas;
     this.core = core;
