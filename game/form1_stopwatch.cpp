@@ -1,29 +1,11 @@
-// The stopwatch: its start and stop, its tick, the hands it draws into the
-// clock box and the time it shows.
-#include "stopwatch.h"
-
-#include <algorithm>
-
+// The game window's stopwatch: its start and stop, its tick, the hands it
+// draws into the clock box and the time it shows.
 #include "form1.h"
+#include "stopwatch.h"
 
 namespace pamuroko {
 
 namespace {
-
-void appendTwoDigits(Text& text, int value) {
-  text += static_cast<char16_t>(u'0' + value / 10);
-  text += static_cast<char16_t>(u'0' + value % 10);
-}
-
-Text clockText(const Elapsed& e) {
-  Text text;
-  appendTwoDigits(text, e.hours);
-  text += u':';
-  appendTwoDigits(text, e.minutes);
-  text += u':';
-  appendTwoDigits(text, e.seconds);
-  return text;
-}
 
 Changes clockBoxDrawn() {
   Changes changes;
@@ -35,15 +17,6 @@ Changes clockBoxDrawn() {
 bool samePlace(int a, int b) { return ((a - b) % 60 + 60) % 60 == 0; }
 
 }  // namespace
-
-Elapsed elapsedOf(std::int64_t elapsedSeconds) {
-  const std::int64_t e = std::max<std::int64_t>(elapsedSeconds, 0);
-  return Elapsed{.hours = static_cast<int>((e / 3600) % 24),
-                 .minutes = static_cast<int>((e / 60) % 60),
-                 .seconds = static_cast<int>(e % 60)};
-}
-
-Text elapsedText(std::int64_t elapsedSeconds) { return clockText(elapsedOf(elapsedSeconds)); }
 
 // The removed-card count starts again with the stopwatch: it stops the
 // stopwatch when it reaches 64.
@@ -85,7 +58,7 @@ Changes Form1::drawHand(double n, int m, Colour drawn, int width, std::int16_t l
 
 Changes Form1::timer3Tick() {
   const Elapsed elapsed = elapsedOf(clock_->now().seconds - s_.kaisi.seconds);
-  s_.keika = clockText(elapsed);
+  s_.keika = elapsedText(elapsed);
 
   // A hand left where no erase of this tick reaches (a skipped second, a
   // clock jump, the hand of the game before) is erased before anything is
