@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "deal.h"
 #include "seeded_random.h"
+#include "shuffle.h"
 
 namespace pamuroko::analyse {
 

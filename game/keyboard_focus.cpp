@@ -6,7 +6,6 @@
 #include <iterator>
 #include <tuple>
 
-#include "buttons.h"
 #include "card_status.h"
 #include "card_visibility.h"
 #include "layout.h"
@@ -184,34 +183,6 @@ FocusTarget focusFollowingBoard(const Form1State& state, FocusTarget focus) {
   if (!leftTheBoard(state, focus.card)) return focus;
   const std::optional<int> replacing = cardReplacing(state, focus.card);
   return replacing ? focusOnCard(*replacing) : FocusTarget{FocusHolder::lblmoto, -1};
-}
-
-Changes pressFocused(App& app, FocusTarget target, int button) {
-  switch (target.holder) {
-    case FocusHolder::card:
-      return app.lbl5MouseDown(target.card, button);
-    case FocusHolder::label1:
-      return button == buttons::left ? app.label1Click() : Changes{};
-    case FocusHolder::lblmoto:
-      return button == buttons::left ? app.lblmotoClick() : Changes{};
-    case FocusHolder::window:
-      break;
-  }
-  return {};
-}
-
-Changes gameKeyPressed(App& app, FocusTarget target, GameKey key) {
-  switch (key) {
-    case GameKey::press:
-      return pressFocused(app, target, buttons::left);
-    case GameKey::pressRight:
-      return pressFocused(app, target, buttons::right);
-    case GameKey::cancel:
-      return app.label1Click();
-    case GameKey::time:
-      return app.timeAsked();
-  }
-  return {};
 }
 
 Focus focusAfterEvent(bool form1WasShown, const App& app, Focus focus) {

@@ -88,18 +88,6 @@ std::array<FocusTarget, focusKeyCount> focusMoves(const Form1State& state, const
 // "もとにもどす". A card merely covered for a moment keeps it.
 FocusTarget focusFollowingBoard(const Form1State& state, FocusTarget focus);
 
-// A key's press of the button on what holds the focus, as a press or a
-// click there does: a card is pressed with that button; "とりけし" and
-// "もとにもどす" are clicked, by the left button alone.
-Changes pressFocused(App& app, FocusTarget target, int button);
-
-// The keys that act on the game window rather than move the focus: Space
-// or Enter presses what holds the focus with the left button, the menu key
-// or Shift+F10 with the right one; Escape is "とりけし"; T says the time.
-enum class GameKey { press, pressRight, cancel, time };
-inline constexpr std::size_t gameKeyCount = 4;
-Changes gameKeyPressed(App& app, FocusTarget target, GameKey key);
-
 // The focus after any event of the program: as above, and a game window
 // just shown starts with the focus on itself and no ring.
 Focus focusAfterEvent(bool form1WasShown, const App& app, Focus focus);

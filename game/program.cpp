@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "buttons.h"
 #include "keyboard_focus.h"
 
 namespace pamuroko {
@@ -35,16 +36,34 @@ std::optional<FocusKey> focusKeyOf(Key key) {
   return std::nullopt;
 }
 
-std::optional<GameKey> gameKeyOf(Key key) {
+// A key's press of the button on what holds the focus, as a press or a
+// click there does: a card is pressed with that button; "とりけし" and
+// "もとにもどす" are clicked, by the left button alone.
+Changes pressFocused(App& app, FocusTarget target, int button) {
+  switch (target.holder) {
+    case FocusHolder::card:
+      return app.lbl5MouseDown(target.card, button);
+    case FocusHolder::label1:
+      return button == buttons::left ? app.label1Click() : Changes{};
+    case FocusHolder::lblmoto:
+      return button == buttons::left ? app.lblmotoClick() : Changes{};
+    case FocusHolder::window:
+      break;
+  }
+  return {};
+}
+
+// What a key that does not move the focus does on the game window.
+Changes gameAction(App& app, FocusTarget target, Key key) {
   switch (key) {
     case Key::press:
-      return GameKey::press;
+      return pressFocused(app, target, buttons::left);
     case Key::pressRight:
-      return GameKey::pressRight;
+      return pressFocused(app, target, buttons::right);
     case Key::cancel:
-      return GameKey::cancel;
+      return app.label1Click();
     case Key::time:
-      return GameKey::time;
+      return app.timeAsked();
     case Key::tab:
     case Key::backTab:
     case Key::left:
@@ -55,7 +74,7 @@ std::optional<GameKey> gameKeyOf(Key key) {
     case Key::end:
       break;
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace
@@ -132,8 +151,7 @@ Frame Program::gameKey(Key key, bool repeat) {
     focus_.target = scene_.focus.next[focusKeySlot(*move)];
     return after({});
   }
-  const std::optional<GameKey> action = gameKeyOf(key);
-  return after(action && !repeat ? gameKeyPressed(app_, focus_.target, *action) : Changes{});
+  return after(repeat ? Changes{} : gameAction(app_, focus_.target, key));
 }
 
 Frame Program::tick(Timer timer) {

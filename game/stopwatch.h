@@ -17,6 +17,7 @@ struct Elapsed {
 Elapsed elapsedOf(std::int64_t elapsedSeconds);
 
 // The elapsed time as "hh:mm:ss".
+Text elapsedText(const Elapsed& elapsed);
 Text elapsedText(std::int64_t elapsedSeconds);
 
 namespace hands {

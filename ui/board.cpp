@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "accessible_board.h"
 #include "buttons.h"
 #include "fonts.h"
 #include "image_canvas.h"
@@ -71,14 +70,14 @@ void Board::showScene(const std::vector<Element>& elements, const FocusScene& fo
     if ((elements_[i].drawn || elements[i].drawn) && !looksAlike(elements_[i], elements[i])) update(places_[i] | place);
     places_[i] = place;
     const Element before = std::exchange(elements_[i], elements[i]);
-    tellChange(*this, static_cast<int>(i), before.accessible, elements[i].accessible);
+    emit accessibleChanged(static_cast<int>(i), before.accessible, elements[i].accessible);
   }
   const Announcement heard = std::exchange(warning_, warning);
-  if (!fresh) tellWarning(*this, heard, warning);
+  if (!fresh && heard != warning) emit warningChanged(heard, warning);
   const int focusedBefore = focusedElement();
   focus_ = focus;
   placeRing();
-  if (focusedElement() >= 0 && focusedElement() != focusedBefore && hasFocus()) tellFocus(*this, focusedElement());
+  if (focusedElement() >= 0 && focusedElement() != focusedBefore && hasFocus()) emit elementFocused(focusedElement());
 }
 
 void Board::showClockDrawn(const QRect& drawn) {
@@ -178,7 +177,7 @@ void Board::paintRing(QPainter& painter) const {
 
 void Board::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  if (focusedElement() >= 0) tellFocus(*this, focusedElement());
+  if (focusedElement() >= 0) emit elementFocused(focusedElement());
 }
 
 void Board::mousePressEvent(QMouseEvent* event) {

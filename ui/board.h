@@ -31,7 +31,7 @@ class Board final : public QWidget {
   const TwipScale& scale() const { return scale_; }
 
   // Shows the window's elements, the focus and the warning's announcement:
-  // repaints what changed and tells assistive technology what it hears of it.
+  // repaints what changed and signals what assistive technology hears of it.
   void showScene(const std::vector<Element>& elements, const FocusScene& focus, const Announcement& warning);
   // Repaints the part of the clock box, in its logical pixels, that the
   // core drew over.
@@ -56,6 +56,13 @@ class Board final : public QWidget {
   void pressed(int element, int button);
   void clicked(int element);
   void keyTyped(pamuroko::Key key, bool repeat);
+  // An element changed, with what assistive technology heard of it before
+  // and hears now; the warning's announcement changed.
+  void accessibleChanged(int element, const pamuroko::Accessible& before, const pamuroko::Accessible& now);
+  void warningChanged(const pamuroko::Announcement& before, const pamuroko::Announcement& now);
+  // The element took the keyboard focus: it moved there while the board has
+  // it, or the board took it.
+  void elementFocused(int element);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

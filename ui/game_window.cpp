@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 #include <QWindow>
 
+#include "accessible_board.h"
 #include "announcer.h"
 #include "qt_values.h"
 
@@ -13,6 +14,7 @@ GameWindow::GameWindow(const TwipScale& scale, const ImageCanvas& clockImage) {
   move(scale.pixels(layout::form1Client.left), scale.pixels(layout::form1Client.top));
   board_ = new Board(clockImage, this);
   board_->setScale(scale);
+  tellBoardChanges(*board_);
   announcer_ = new Announcer(this);
   const Rect& client = layout::form1Client;
   resize(scale.size(client.width, client.height));

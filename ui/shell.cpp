@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "accessible_board.h"
+#include "accessible_controls.h"
 #include "announcer.h"
 #include "game_window.h"
 #include "instructions_window.h"

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "card_status.h"
 #include "game_fixture.h"
 
 namespace pamuroko::testing {
@@ -91,41 +90,6 @@ TEST_F(KeyboardFocus, ArrowsFollowTheBoardAsItEmpties) {
   EXPECT_EQ(cardInDirection(state(), 50, Direction::down), 58);
   EXPECT_EQ(cardInDirection(state(), 50, Direction::left), 43);
   EXPECT_EQ(cardInDirection(state(), 28, Direction::right), 35);
-}
-
-// A key presses what holds the focus as a press or a click there would:
-// the right button on a label button does nothing.
-TEST(PressFocused, ActsAsAPressOrAClickOnWhatHoldsTheFocus) {
-  struct Case {
-    FocusTarget target;
-    int button;
-    CardStatus chosenCardAfter;  // card 57, chosen before the key
-    bool gameShownAfter;
-  };
-  const FocusTarget label1{FocusHolder::label1, -1};
-  const FocusTarget lblmoto{FocusHolder::lblmoto, -1};
-  const Case cases[] = {
-      {focusOnCard(49), buttons::left, CardStatus::flying, true},  // its pair
-      {focusOnCard(57), buttons::right, CardStatus::takeable, true},
-      {label1, buttons::left, CardStatus::takeable, true},
-      {label1, buttons::right, CardStatus::chosen, true},
-      {lblmoto, buttons::left, CardStatus::chosen, false},
-      {lblmoto, buttons::right, CardStatus::chosen, true},
-      {FocusTarget{}, buttons::left, CardStatus::chosen, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.target.holder) << " " << c.target.card << " " << c.button);
-    FakeClock clock;
-    ScriptedRandom random;
-    RecordingCanvas canvas;
-    App app{clock, random, canvas};
-    random.scriptIdentityDeal();
-    app.mnugameClick();
-    app.form1().lbl5MouseDown(57, buttons::left);
-    pressFocused(app, c.target, c.button);
-    EXPECT_EQ(static_cast<int>(cardStatus(app.form1().state(), 57)), static_cast<int>(c.chosenCardAfter));
-    EXPECT_EQ(app.state().form1Visible, c.gameShownAfter);
-  }
 }
 
 }  // namespace

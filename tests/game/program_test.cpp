@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,42 @@ TEST_F(ProgramInAGame, AKeyActsOnWhatHoldsTheFocusWithTheRingShown) {
   const Frame pressed = send([](Program& p) { return p.press(WindowId::form1, elements::form1Count, buttons::left); });
   EXPECT_EQ(pressed.scene, changes({}, {&SceneChanges::focus})) << describe(pressed.scene);
   EXPECT_EQ(focus().focus, (Focus{focusOnCard(free), false}));
+}
+
+// A key presses what holds the focus as a press or a click there would:
+// the right button on a label button does nothing.
+TEST_F(ProgramInAGame, AKeyPressesWhatHoldsTheFocusAsAPressOrAClickThere) {
+  struct Case {
+    std::optional<std::size_t> focused;  // the element given the focus; none: the window keeps it
+    Key key;
+    CardStatus chosenCardAfter;  // card 57, chosen before the key
+    bool gameShownAfter;
+  };
+  const Case cases[] = {
+      {card(49), Key::press, CardStatus::flying, true},  // its pair
+      {card(57), Key::pressRight, CardStatus::takeable, true},
+      {elements::label1, Key::press, CardStatus::takeable, true},
+      {elements::label1, Key::pressRight, CardStatus::chosen, true},
+      {elements::lblmoto, Key::press, CardStatus::chosen, false},
+      {elements::lblmoto, Key::pressRight, CardStatus::chosen, true},
+      {std::nullopt, Key::press, CardStatus::chosen, true},
+  };
+  send([](Program& p) { return p.press(WindowId::form1, card(57), buttons::left); });
+  const Form1State chosen = program().app().form1().state();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << (c.focused ? static_cast<int>(*c.focused) : -1) << " key "
+                                      << static_cast<int>(c.key));
+    // A game just shown has the focus on the window itself.
+    deal();
+    program().replaceGameState(chosen);
+    if (c.focused) {
+      send([&](Program& p) { return p.focusTaken(WindowId::form1, *c.focused); });
+      ASSERT_NE(focus().focus.target.holder, FocusHolder::window);
+    }
+    send([&](Program& p) { return p.key(WindowId::form1, c.key); });
+    EXPECT_EQ(cardStatus(program().app().form1().state(), 57), c.chosenCardAfter);
+    EXPECT_EQ(program().scene().window(WindowId::form1).shown, c.gameShownAfter);
+  }
 }
 
 TEST_F(ProgramInAGame, AFocusKeyHeldDownMovesOnAndTheArrowsFollowTheScene) {

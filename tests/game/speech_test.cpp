@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
-#include "app.h"
 #include "buttons.h"
 #include "game_fixture.h"
 #include "keyboard_focus.h"
+#include "program.h"
 #include "scene.h"
 
 namespace pamuroko::testing {
@@ -53,40 +54,56 @@ TEST(ReadableDigits, FullWidthDigitsAndParenthesesBecomePlainTheRestStays) {
 // (answer 2) are covered with a free side; 7 and 8 are blocked on both sides.
 class SpokenEvents : public ::testing::Test {
  protected:
-  using Event = std::function<Changes(App&)>;
+  using Event = std::function<Frame(Program&)>;
 
   static Event press(int card, int button = buttons::left) {
-    return [=](App& program) { return program.lbl5MouseDown(card, button); };
+    return [=](Program& p) { return p.press(WindowId::form1, elements::card(card), button); };
   }
-  static Event key(GameKey pressed, FocusTarget on = {}) {
-    return [=](App& program) { return gameKeyPressed(program, on, pressed); };
+  static Event click(WindowId window, std::size_t element) {
+    return [=](Program& p) { return p.click(window, element); };
   }
-  static Changes cancel(App& program) { return program.label1Click(); }
-  static Changes flightEnds(App& program) {
-    Changes changes;
-    while (program.form1().state().timer1Enabled) changes |= program.form1().timer1Tick();
-    return changes;
+  // A key on the game window, the focus first put on the card when one is given.
+  static Event key(Key pressed, std::optional<int> onCard = std::nullopt) {
+    return [=](Program& p) {
+      if (onCard) {
+        p.focusTaken(WindowId::form1, elements::card(*onCard));
+        EXPECT_EQ(p.scene().focus.focus.target, focusOnCard(*onCard));
+      }
+      return p.key(WindowId::form1, pressed);
+    };
   }
+  static Frame cancel(Program& p) { return p.click(WindowId::form1, elements::label1); }
+  static Frame flightEnds(Program& p) {
+    Frame frames;
+    while (p.app().form1().state().timer1Enabled) frames.scene.speech |= p.tick(Timer::timer1).scene.speech;
+    return frames;
+  }
+  static Frame stopwatchTick(Program& p) { return p.tick(Timer::timer3); }
 
-  void SetUp() override {
+  void SetUp() override { deal(); }
+
+  // A fresh program, its game dealt.
+  void deal() {
+    made = std::make_unique<Program>(clock, random);
     random.scriptIdentityDeal();
-    app.mnugameClick();
+    program().click(WindowId::main, elements::mnugame);
   }
+  Program& program() const { return *made; }
+  const App& app() const { return program().app(); }
 
   // What the event said, once; nothing when it said nothing.
   std::optional<Text> said(const Event& event) {
-    const int before = app.said().count;
-    const Changes changes = event(app);
-    EXPECT_EQ(changes.speech, app.said().count != before);
-    if (app.said().count == before) return std::nullopt;
-    EXPECT_EQ(app.said().count, before + 1) << "one utterance";
-    return app.said().text;
+    const int before = app().said().count;
+    const Frame frame = event(program());
+    EXPECT_EQ(frame.scene.speech, app().said().count != before);
+    if (app().said().count == before) return std::nullopt;
+    EXPECT_EQ(app().said().count, before + 1) << "one utterance";
+    return app().said().text;
   }
 
   FakeClock clock;
   ScriptedRandom random;
-  RecordingCanvas canvas;
-  App app{clock, random, canvas};
+  std::unique_ptr<Program> made;
 };
 
 TEST_F(SpokenEvents, EachEventSaysItsWordsOrNothing) {
@@ -99,11 +116,11 @@ TEST_F(SpokenEvents, EachEventSaysItsWordsOrNothing) {
   const Case cases[] = {
       {"a first card chosen", {}, press(0), u"4 わる 2 を えらびました"},
       {"the top card chosen", {}, press(63), u"81 わる 9 を えらびました"},
-      {"Space on the focused card", {}, key(GameKey::press, focusOnCard(63)), u"81 わる 9 を えらびました"},
+      {"Space on the focused card", {}, key(Key::press, 63), u"81 わる 9 を えらびました"},
       {"given back by the right button", {press(0)}, press(24, buttons::right), u"4 わる 2 を もどしました"},
-      {"given back by the menu key", {press(0)}, key(GameKey::pressRight, focusOnCard(1)), u"4 わる 2 を もどしました"},
+      {"given back by the menu key on another card", {press(0)}, key(Key::pressRight, 63), u"4 わる 2 を もどしました"},
       {"given back by とりけし", {press(0)}, cancel, u"4 わる 2 を もどしました"},
-      {"given back by Escape", {press(0)}, key(GameKey::cancel), u"4 わる 2 を もどしました"},
+      {"given back by Escape", {press(0)}, key(Key::cancel), u"4 わる 2 を もどしました"},
       {"とりけし with nothing chosen", {}, cancel, std::nullopt},
       {"the right button with nothing chosen", {}, press(0, buttons::right), std::nullopt},
       {"a pair taken", {press(0)}, press(24), u"そろいました。4 わる 2 と 10 わる 5。のこり 62まい"},
@@ -118,70 +135,65 @@ TEST_F(SpokenEvents, EachEventSaysItsWordsOrNothing) {
       {"a press while the pair flies", {press(0), press(24)}, press(22), std::nullopt},
       {"a press once the pair has flown", {press(0), press(24), flightEnds}, press(22), u"32 わる 4 を えらびました"},
       {"the flight's ticks", {press(0), press(24)}, flightEnds, std::nullopt},
-      {"T before the stopwatch's first tick", {}, key(GameKey::time), u"0びょう"},
+      {"T before the stopwatch's first tick", {}, key(Key::time), u"0びょう"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    App fresh{clock, random, canvas};
-    app = std::move(fresh);
-    SetUp();
-    for (const Event& step : c.before) step(app);
+    deal();
+    for (const Event& step : c.before) step(program());
     EXPECT_EQ(said(c.event), c.words);
   }
 }
 
 TEST_F(SpokenEvents, TheTimeIsSaidAsTheStopwatchShowsItAndOnlyOnTheGameWindow) {
   clock.advance(3 * 60 + 21);
-  app.form1().timer3Tick();
-  EXPECT_EQ(said(key(GameKey::time)), u"3ぷん 21びょう");
+  program().tick(Timer::timer3);
+  EXPECT_EQ(said(key(Key::time)), u"3ぷん 21びょう");
   // The stopwatch never speaks by itself.
   clock.advance(1);
-  EXPECT_EQ(said([](App& a) { return a.form1().timer3Tick(); }), std::nullopt);
-  EXPECT_EQ(said(key(GameKey::time)), u"3ぷん 22びょう");
-  app.lblmotoClick();
-  EXPECT_EQ(said([](App& a) { return a.timeAsked(); }), std::nullopt);
+  EXPECT_EQ(said(stopwatchTick), std::nullopt);
+  EXPECT_EQ(said(key(Key::time)), u"3ぷん 22びょう");
+  program().click(WindowId::form1, elements::lblmoto);
+  EXPECT_EQ(said([](Program& p) { return p.key(WindowId::main, Key::time); }), std::nullopt);
 }
 
 TEST_F(SpokenEvents, TheLastPairSaysSeikouWithTheTimeTheStopwatchStoppedAt) {
-  App fresh{clock, random, canvas};
-  app = std::move(fresh);
+  made = std::make_unique<Program>(clock, random);
   random.scriptDeal(neighbourPairsDeal());
-  app.mnugameClick();
+  program().click(WindowId::main, elements::mnugame);
   // Cards 2k and 2k + 1 share an answer; from the top down they clear the board.
   for (int k = 31; k >= 1; --k) {
-    app.lbl5MouseDown(2 * k, buttons::left);
-    app.lbl5MouseDown(2 * k + 1, buttons::left);
-    flightEnds(app);
+    press(2 * k)(program());
+    press(2 * k + 1)(program());
+    flightEnds(program());
   }
-  EXPECT_EQ(app.said().text.substr(app.said().text.find(u"。のこり")), u"。のこり 2まい");
+  EXPECT_EQ(app().said().text.substr(app().said().text.find(u"。のこり")), u"。のこり 2まい");
   clock.advance(120);  // two minutes
-  app.form1().timer3Tick();
-  app.lbl5MouseDown(0, buttons::left);
+  program().tick(Timer::timer3);
+  press(0)(program());
   EXPECT_EQ(said(press(1)), u"そろいました。4 わる 2 と 6 わる 3。せいこう！ 2ふん");
-  EXPECT_FALSE(app.form1().state().timer3Enabled);
+  EXPECT_FALSE(app().form1().state().timer3Enabled);
 }
 
 TEST_F(SpokenEvents, TheInstructionsAreReadEachTimeTheyOpenWithPlainDigits) {
-  app.lblmotoClick();
-  const std::optional<Text> read = said([](App& a) { return a.mnuasobikataClick(); });
+  program().click(WindowId::form1, elements::lblmoto);
+  const std::optional<Text> read = said(click(WindowId::main, elements::mnuasobikata));
   ASSERT_TRUE(read);
   const Text opening = u"(1)メニューの「ゲーム」をクリックします。\n(2)";
   EXPECT_EQ(read->substr(0, opening.size()), opening);
   EXPECT_NE(read->find(u"(4)1まいめを「くろいろ」にかえたのに、2まいめがみつからないときは、"), Text::npos);
   for (char16_t c : *read) EXPECT_FALSE((c >= u'０' && c <= u'９') || c == u'（' || c == u'）');
   // What a screen reader finds in the window says the same.
-  EXPECT_EQ(buildScene(app, {}).window(WindowId::form2).elements[elements::lbl1].accessible.name, *read);
-  app.command1Click();
-  EXPECT_EQ(said([](App& a) { return a.mnuasobikataClick(); }), read);
+  EXPECT_EQ(program().scene().window(WindowId::form2).elements[elements::lbl1].accessible.name, *read);
+  program().click(WindowId::form2, elements::command1);
+  EXPECT_EQ(said(click(WindowId::main, elements::mnuasobikata)), read);
 }
 
 TEST_F(SpokenEvents, TheSceneCarriesTheLastWordsAndTheirCount) {
-  Scene scene = buildScene(app, {});
-  const Changes changes = app.lbl5MouseDown(0, buttons::left);
-  const ScenePart part = updateScene(scene, app, {}, changes);
-  EXPECT_TRUE(part.speech);
-  EXPECT_EQ(scene.speech, app.said());
-  EXPECT_EQ(scene, buildScene(app, {}));
+  const Frame frame = press(0)(program());
+  EXPECT_TRUE(frame.scene.speech);
+  EXPECT_EQ(program().scene().speech, app().said());
+  EXPECT_EQ(program().scene(), buildScene(app(), program().scene().focus.focus));
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
+#include <QTest>
+#include <utility>
+#include <vector>
 
 #include "accessible_board.h"
 #include "announcer.h"
@@ -14,6 +17,7 @@
 #include "fonts.h"
 #include "game_window.h"
 #include "instructions_window.h"
+#include "keyboard_focus.h"
 #include "label_box.h"
 #include "menu_window.h"
 #include "program.h"
@@ -232,6 +236,38 @@ class AccessibilityTest : public QObject {
     game.shell.timer2Tick();
     follow();
     QCOMPARE(appeared, 2);
+  }
+
+  // The board reports each change a screen reader hears as it happens, for
+  // assistive technology to be told: a card's description as the card is
+  // chosen, the warning as it shows, the focus as a key moves it.
+  void theBoardReportsEachChangeAScreenReaderHears() {
+    Game game;
+    game.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    std::vector<std::pair<int, Text>> descriptions;
+    std::vector<Announcement> warnings;
+    std::vector<int> focused;
+    Board& board = game.board();
+    connect(&board, &Board::accessibleChanged, this, [&](int element, const Accessible& before, const Accessible& now) {
+      if (before.description != now.description) descriptions.emplace_back(element, now.description);
+    });
+    connect(&board, &Board::warningChanged, this,
+            [&](const Announcement&, const Announcement& now) { warnings.push_back(now); });
+    connect(&board, &Board::elementFocused, this, [&](int element) { focused.push_back(element); });
+
+    QVERIFY(pressCard(game, 63));
+    const std::vector<std::pair<int, Text>> chosen{{game.window().cardItem(63), game.card(63).accessible.description}};
+    QCOMPARE(descriptions, chosen);
+    QVERIFY(game.state().joutai == Joutai::waitingForSecond);
+    cardOf(game, 8)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());  // blocked
+    game.shell.timer2Tick();
+    // The text set as the blocked card is pressed, then shown as the blink begins.
+    const Text blocked = u"そのカードはえらべません";
+    QVERIFY(warnings == (std::vector<Announcement>{{false, blocked}, {true, blocked}}));
+    QVERIFY(board.hasFocus());
+    QTest::keyClick(&board, Qt::Key_Home);
+    QCOMPARE(focused, (std::vector<int>{game.window().cardItem(63), game.window().cardItem(*firstCard(game.state()))}));
   }
 
   // One text, whose words run on across the hand-made breaks; the label

@@ -1,6 +1,6 @@
-#include "form1.h"
-
 #include <utility>
+
+#include "form1.h"
 
 namespace pamuroko {
 

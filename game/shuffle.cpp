@@ -1,4 +1,4 @@
-#include "deal.h"
+#include "shuffle.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "card_status.h"
-#include "deal.h"
 #include "form1.h"
+#include "shuffle.h"
 
 namespace pamuroko {
 
