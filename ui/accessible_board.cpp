@@ -1,9 +1,9 @@
 #include "accessible_board.h"
 
 #include <QAccessibleWidget>
-#include <QWindow>
 #include <vector>
 
+#include "accessible_leaf.h"
 #include "board.h"
 #include "buttons.h"
 #include "qt_values.h"
@@ -45,26 +45,16 @@ class ClockText final : public QAccessibleTextInterface {
 
 // An item of the board, as an accessible child of it. The board outlives
 // it: the board's own interface deletes its items' interfaces.
-class AccessibleItem final : public QAccessibleInterface, public QAccessibleActionInterface {
+class AccessibleItem final : public AccessibleLeaf, public QAccessibleActionInterface {
  public:
-  AccessibleItem(Board* board, int item) : board_(board), item_(item) {}
+  AccessibleItem(Board* board, int item) : AccessibleLeaf(board), board_(board), item_(item) {}
 
-  bool isValid() const override { return true; }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return board_->window()->windowHandle(); }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(board_); }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
     if (warning()) return t == QAccessible::Name ? toQString(board_->warning().text) : QString();
     if (t == QAccessible::Name) return toQString(told().name);
     if (t == QAccessible::Description) return toQString(told().description);
     return {};
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     const QRect place = board_->place(warning() ? static_cast<int>(elements::lbltyuui) : item_);
     return QRect(board_->mapToGlobal(place.topLeft()), place.size());

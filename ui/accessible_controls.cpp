@@ -1,9 +1,9 @@
 #include "accessible_controls.h"
 
 #include <QAccessibleWidget>
-#include <QWindow>
 
 #include "accessible_board.h"
+#include "accessible_leaf.h"
 #include "announcer.h"
 #include "board.h"
 #include "game_window.h"
@@ -16,23 +16,13 @@ namespace pamuroko::ui {
 namespace {
 
 // The words an announcer last said, as the name of its notification.
-class AccessibleWords final : public QAccessibleInterface {
+class AccessibleWords final : public AccessibleLeaf {
  public:
-  explicit AccessibleWords(Announcer* announcer) : announcer_(announcer) {}
+  explicit AccessibleWords(Announcer* announcer) : AccessibleLeaf(announcer), announcer_(announcer) {}
 
-  bool isValid() const override { return true; }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return announcer_->window()->windowHandle(); }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(announcer_); }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* focusChild() const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? toQString(announcer_->said().text) : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::Notification; }
   QAccessible::State state() const override {
