@@ -107,24 +107,23 @@ class Session:
         socket = runtime / "speech-dispatcher" / "speechd.sock"
         wait_until(socket.exists, 20, "speech-dispatcher's socket")
 
-    def _start_x(self):
+    def _first_line(self, name, command):
+        """Starts a process with command(fd) as its arguments; the first line it writes to that descriptor."""
         read, write = os.pipe()
-        self.start("xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                   pass_fds=(write,))
+        self.start(name, command(str(write)), pass_fds=(write,))
         os.close(write)
-        with os.fdopen(read) as displayfd:
-            number = displayfd.readline().strip()
+        with os.fdopen(read) as written:
+            return written.readline().strip()
+
+    def _start_x(self):
+        number = self._first_line(
+            "xvfb", lambda fd: ["Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"])
         if not number:
             raise Failed("Xvfb did not start")
         self.env["DISPLAY"] = f":{number}"
 
     def _start_dbus(self):
-        read, write = os.pipe()
-        self.start("dbus", ["dbus-daemon", "--session", "--nofork", "--print-address", str(write)],
-                   pass_fds=(write,))
-        os.close(write)
-        with os.fdopen(read) as address:
-            line = address.readline().strip()
+        line = self._first_line("dbus", lambda fd: ["dbus-daemon", "--session", "--nofork", "--print-address", fd])
         if not line:
             raise Failed("the D-Bus session did not start")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = line
