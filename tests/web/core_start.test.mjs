@@ -2,21 +2,13 @@
 // page starts a fresh one and the child plays, or, where every core it
 // starts traps, says in kana that this browser cannot run it. Both the
 // served site and the single file.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pathToFileURL } from 'node:url';
-import { serve, testSite, launch } from './harness.mjs';
+import { testSite, sharedBrowser } from './harness.mjs';
 import { singleFile } from './engines/file_form.mjs';
 
-const shared = {};
-before(async () => {
-  shared.server = await serve(testSite);
-  shared.browser = await launch();
-});
-after(async () => {
-  await shared.browser?.close();
-  await shared.server?.close();
-});
+const shared = sharedBrowser(testSite);
 
 // In the page before its scripts: the first `count` WebAssembly instances
 // trap in every call after the runtime's own set-up, their core's start
