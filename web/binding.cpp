@@ -68,13 +68,13 @@ PageRandom pageRandomSource;
 std::unique_ptr<Page> page;  // the one the page shows
 
 // The records of what changed of the scene, or none for an empty frame.
-const std::int32_t* told(Page& to, const pamuroko::SceneChanges& scene, const pamuroko::PixelCanvas::Area& clock) {
-  if (!scene.any() && clock.empty()) return nullptr;
-  pamuroko::web::writeRecords(to.records, to.program.scene(), scene, clock);
+const std::int32_t* told(Page& to, const Frame& frame) {
+  if (!frame.any()) return nullptr;
+  pamuroko::web::writeRecords(to.records, to.program.scene(), frame.scene, frame.clock);
   return to.records.data();
 }
 
-const std::int32_t* told(const Frame& frame) { return told(*page, frame.scene, frame.clock); }
+const std::int32_t* told(const Frame& frame) { return told(*page, frame); }
 
 WindowId windowOf(int id) { return static_cast<WindowId>(id); }
 std::size_t elementAt(int index) { return static_cast<std::size_t>(index); }
@@ -86,7 +86,7 @@ extern "C" {
 // Makes the program, the menu window shown; the records of the whole scene.
 EMSCRIPTEN_KEEPALIVE const std::int32_t* pamuroko_start() {
   page = std::make_unique<Page>(pageClock, pageRandomSource);
-  return told(*page, pamuroko::compareScenes(pamuroko::Scene{}, page->program.scene()), {});
+  return told(*page, Frame{pamuroko::compareScenes(pamuroko::Scene{}, page->program.scene()), {}});
 }
 
 // Each input: the address of the records of what it changed, or 0.
@@ -133,7 +133,7 @@ EMSCRIPTEN_KEEPALIVE void pamuroko_rehearse() {
   Program& program = scratch.program;
   using pamuroko::layout::twipsPerDesignPixel;
   namespace elements = pamuroko::elements;
-  const auto records = [&](const Frame& frame) { told(scratch, frame.scene, frame.clock); };
+  const auto records = [&](const Frame& frame) { told(scratch, frame); };
   records(program.click(WindowId::main, elements::mnugame));
   records(program.clockShown(pamuroko::layout::pictokei.width / twipsPerDesignPixel,
                              pamuroko::layout::pictokei.height / twipsPerDesignPixel, 1.0 / twipsPerDesignPixel));
