@@ -27,6 +27,8 @@ std::size_t breakAt(std::u16string_view paragraph, std::size_t from, const FontS
     if (taken > width && !isSpace(c)) break;
   }
   if (at == paragraph.size()) return at;
+  // A character wider than the box still takes a line of its own.
+  if (at == from) return from + 1;
   std::size_t back = at;
   while (back > from + 1 && (!mayStartLine(paragraph[back]) || !mayEndLine(paragraph[back - 1]))) --back;
   // A run that cannot be parted at all is broken where it passes the width.

@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"a closing bracket never starts a line", u"かかか」か", true, 838, {u"かか", u"か」か"}},
         LinesCase{"an opening bracket never ends one", u"かか「かか", true, 838, {u"かか", u"「かか"}},
         LinesCase{"spaces at the end take no room", u"かかか  か", true, 838, {u"かかか  ", u"か"}},
-        LinesCase{"each hand-made line wraps alone", u"かかかか\r\nか", true, 838, {u"かかか", u"か", u"か"}}),
+        LinesCase{"each hand-made line wraps alone", u"かかかか\r\nか", true, 838, {u"かかか", u"か", u"か"}},
+        LinesCase{"a box narrower than a character holds one a line", u"かか", true, 100, {u"か", u"か"}}),
     [](const ::testing::TestParamInfo<LinesCase>& test) { return "case" + std::to_string(test.index); });
 
 }  // namespace
